@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 // The tick source of one period: a timing wheel with one event per slot. Each step fires the
-// current slot and moves on, so a connection in a slot is called every period-th step.
+// current slot and moves on, so a connection in a slot is called every period-th step. Only the slots
+// that hold a connection exist: the memory follows the registrations, not the period, so a clock
+// period of a billion steps read from a data file costs what a period of five does.
 class BRODMIN_API CTaktgeber
 {
 public:
@@ -43,6 +46,8 @@ public:
   std::uint32_t getPeriode() const { return mPeriode; }
   // The number of connections registered over all slots.
   int getAnzahlVerbindungenZumTakt() const;
+  // The slots that exist now: at most one for each connection registered.
+  std::size_t getAnzahlBelegteSchlitze() const;
 
   // Whether a wheel of that period can exist; logs the refusal otherwise.
   static bool pruefePeriode(std::uint32_t periode);
@@ -52,12 +57,17 @@ private:
   void AbmeldeListeAbarbeiten();
   void resizeEreignisListe(std::uint32_t periode);
   void entleereEreignisListe();
+  // The slot's event, made on first use.
+  CEreignis0 & schlitz(std::uint32_t nummer);
+  // Drops the slots nobody is registered in (never while a slot fires).
+  void vergissLeereSchlitze();
 
   std::vector<CEreignisVerbindung0 *> mAnmeldungen;
   std::vector<CEreignisVerbindung0 *> mAbmeldungen;
   std::uint32_t mPeriode;
   bool mGestoppt = false;
-  std::vector<std::unique_ptr<CEreignis0>> mRing;
-  std::size_t mAktuellerSchlitz = 0;
+  std::uint32_t mSchlitze = 0;                             // the period, or 0 when it was refused
+  std::map<std::uint32_t, std::unique_ptr<CEreignis0>> mRing; // the occupied slots by position
+  std::uint32_t mAktuellerSchlitz = 0;                     // the slot that fires at the next step
   bool mImSchritt = false;
 };

@@ -25,6 +25,8 @@ struct KKonstanten::SListen
   std::map<std::string, int> mZeilen;
   // Each constant asked for whose built-in value is not the file's: "<name>: eingebaut <x>, in der Datei <y>".
   std::map<std::string, std::string> mAbweichungen;
+  // The clock periods named as longer than any game, each once.
+  std::set<std::string> mLangeTakte;
   bool mGeladen = false;
   bool mDateiGelesen = false;
   // The report of a file that is missing or cannot be read; empty when it was read.
@@ -309,6 +311,24 @@ float KKonstanten::getFloatImBereich(const std::string & name, float standard, f
 int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)
 {
   return getIntImBereich(name, standard, minimum, std::numeric_limits<int>::max());
+}
+
+int KKonstanten::getTaktPeriode(const std::string & name, int standard)
+{
+  // A century of days of the shipped length: no game lasts that long.
+  constexpr int mcJahrhundert = 100 * 365 * 1500;
+  const int periode = getIntMindestens(name, standard, 1);
+  SListen & l = listen();
+  if (periode > mcJahrhundert && l.mLangeTakte.insert(name).second)
+  {
+    const auto zeile = l.mZeilen.find(name);
+    CLog::schreibeBeimLaden(CLog::EStufe::Warnung,
+                            CDatei::anzeigeName(KKonstanten::getDateiName()) +
+                              (zeile == l.mZeilen.end() ? std::string() : ", Zeile " + std::to_string(zeile->second)) +
+                              ": " + name + " " + std::to_string(periode) +
+                              " Schritte sind laenger als ein Jahrhundert Spiel; was dieser Takt treibt, kommt nie");
+  }
+  return periode;
 }
 
 std::vector<std::string> KKonstanten::getAbweichendeEingebauteWerte()

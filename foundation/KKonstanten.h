@@ -61,6 +61,9 @@ protected:
   // For constants that divide or serve as a clock period: a value of the file below the minimum
   // would stop or crash the game, so it is logged and the default applies instead.
   static int getIntMindestens(const std::string & name, int standard, int minimum);
+  // A clock period in steps: at least 1, as getIntMindestens; above that taken as written, and one
+  // longer than a century of play (what it drives would never come) named with the file's line.
+  static int getTaktPeriode(const std::string & name, int standard);
 
   // Names the file defines that nobody has asked for yet.
   static const std::set<std::string> & getNamenDieNichtBenutztWurden();

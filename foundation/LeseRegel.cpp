@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -540,4 +542,64 @@ bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::str
   ein.setstate(std::ios::eofbit | std::ios::failbit);
   meldeEintragsFehler(ein, was + ": die Datei endet vor dem schliessenden Anfuehrungszeichen", anfang);
   return false;
+}
+
+namespace
+{
+// The edits (a letter replaced, added, dropped or two swapped) that turn one name into the other,
+// counted up to `grenze` + 1.
+std::size_t namensAbstand(const std::string & a, const std::string & b, std::size_t grenze)
+{
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > grenze)
+    return grenze + 1;
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j)
+    {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return std::min(d[a.size()][b.size()], grenze + 1);
+}
+
+// The first line of the file on which the word stands alone (between blanks, quotes or brackets), or 0.
+std::int64_t zeileDesWortes(const std::string & datei, const std::string & wort)
+{
+  CDatei ein;
+  ein.open(CDateiName(datei));
+  std::string zeile;
+  auto trennt = [](char c) { return std::isspace(static_cast<unsigned char>(c)) || std::strchr("\"{}[]()<>:=,;", c); };
+  for (std::int64_t nummer = 1; std::getline(ein, zeile); ++nummer)
+    for (std::size_t stelle = zeile.find(wort); stelle != std::string::npos; stelle = zeile.find(wort, stelle + 1))
+      if ((stelle == 0 || trennt(zeile[stelle - 1])) &&
+          (stelle + wort.size() == zeile.size() || trennt(zeile[stelle + wort.size()])))
+        return nummer;
+  return 0;
+}
+} // namespace
+
+std::string fehltInDefinitionsDatei(const std::string & datei, const std::string & name,
+                                    const std::vector<std::string> & definiert,
+                                    const std::function<bool(const std::string &)> & verwiesen)
+{
+  return "; " + datei + " definiert ihn nicht" + aehnlicherNameIn(datei, name, definiert, verwiesen);
+}
+
+std::string aehnlicherNameIn(const std::string & datei, const std::string & name, const std::vector<std::string> & definiert,
+                             const std::function<bool(const std::string &)> & verwiesen)
+{
+  for (const std::string & kandidat : definiert)
+  {
+    if (kandidat == name || namensAbstand(kandidat, name, 1) > 1 || (verwiesen && verwiesen(kandidat)))
+      continue;
+    const std::int64_t zeile = zeileDesWortes(datei, kandidat);
+    return " (aehnlich dort" + (zeile > 0 ? " Zeile " + std::to_string(zeile) : std::string()) + ": \"" +
+           kandidat.substr(0, 80) + "\")";
+  }
+  return {};
 }

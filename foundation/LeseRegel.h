@@ -28,6 +28,20 @@ class CDateiName;
 using TLeseRegelBehandler = std::function<void(std::istream &, const std::string &)>;
 BRODMIN_API TLeseRegelBehandler & leseRegelBehandler();
 
+// A name one file refers to that the file defining such names does not hold: the text that ends the
+// referring file's warning, so that the log names the other file too, where the damage may as well be.
+// Where that file defines a name one letter off (replaced, added, dropped, swapped) that nothing refers
+// to, the text gives its line:
+// the likely place of a misspelling. `datei` is the defining file's path as opened; `verwiesen` tells
+// whether anything refers to a defined name (none given: every defined name counts as free).
+BRODMIN_API std::string fehltInDefinitionsDatei(const std::string & datei, const std::string & name,
+                                                const std::vector<std::string> & definiert,
+                                                const std::function<bool(const std::string &)> & verwiesen = {});
+// The part in brackets alone, empty without such a name.
+BRODMIN_API std::string aehnlicherNameIn(const std::string & datei, const std::string & name,
+                                         const std::vector<std::string> & definiert,
+                                         const std::function<bool(const std::string &)> & verwiesen = {});
+
 // Reports the broken rule and fails the stream.
 BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund);
 

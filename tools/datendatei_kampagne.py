@@ -11,15 +11,17 @@ or a point), that character replaced by another, and where it reads word by word
 lines. Each case plays
     spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
 where S is the free game of the file's setting, and is sorted into:
-  gemeldet  - the error output names the file (and a line, where the file exists)
+  gemeldet  - the error output names the file (and a line, where the file exists and no line was deleted)
   gleich    - the game ends as the undamaged one did, byte for byte (or differs only where a
               misspelt free text, such as a scenario's name, is carried into the save as written)
   stumm     - another game without a word about the file
   fehler    - a signal, a sanitizer report or a timeout
   gueltig   - a deleted line that held one whole entry of a list of self-contained entries (a card of the
-              event deck, a name of a setting's building list): the file is still one its reader takes, a
-              shorter list, as a player's own edit gives; the game may differ, but it must play on (the
-              exit code of the undamaged game) and nothing may crash
+              event deck, a name of a setting's building list, a guest meta type, a key of the road-type
+              table, one optional setting of a scenario), or a number beyond every limit where the reader
+              gives every value a meaning (the deck's probability): the file is still one its reader takes,
+              as a player's own edit gives; the game may differ, but it must play on (the exit code of the
+              undamaged game) and nothing may crash
 A replaced character that the reader does not examine, or an entry split over lines of a file read word by
 word, is read as before, so such a case is counted apart:
   wie_gelesen - the same game (for a replaced character a warning naming file and line is welcome; an
@@ -73,10 +75,24 @@ ERSATZ = [b"|", b";", b"!"]
 WORT_FUER_WORT = [(r"konstanten\.cfg$", rb"[A-Za-z0-9_]( )=( )[-0-9.]")]
 # Lists of self-contained entries, one a line, that their readers take at any length: a line deleted
 # whole leaves a well-formed, shorter list. (The deck: a record of seven items, the end mark -1 being
-# none; a setting's building list: one quoted name.)
+# none; a setting's building list: one quoted name; the guest meta types: a name and its braced list of
+# guest types, a later game drawing from the others; the road-type table: a key and its braced list of
+# rail types, a key without an entry carrying no rails by the table's own rule; a scenario's optional
+# settings: a "#" line that holds one setting with all its values, its absence being its default.)
 GANZE_EINTRAEGE = [
     (r"ereigniskarten/stapel\.dat$", rb"\s*[0-9]+\s+\S+\s+[0-9]+\s+[0-9]+\s+-?[0-9.]+\s+[0-9]+\s+\S+\s*"),
     (r"welt/[a-z]+welt\.dat$", rb'\s*"[^"\s]+"\s*'),
+    (r"UrlauberMetaTypen\.dat$", rb"\s*[A-Za-z_0-9]+\s*\{[^{}]*\}\s*"),
+    (r"strassentyp2schienenliste\.dat$", rb"\s*\([0-9]+,(?:0[xX])?[0-9A-Fa-f]+\)\s*:\s*\{[^{}]*\}\s*"),
+    (r"szenarien/[^/]*\.dat$", rb"\s*#\s*(?:DateiName\s+\S+|TutorialDateiName\s+\S+|NurKomfortStufe3Baubar|"
+                               rb"KomfortStufe3und4Baubar|NichtWeltenspezifischBauen|Anzahl[A-Za-z]+(?:\s+-?[0-9]+){1,2})\s*"),
+]
+# Numbers to which their reader gives a meaning at every value: any number written there is one the
+# file may hold, so a value beyond every limit changes the game as the file says, without damage. (The
+# deck's probability, the fifth item of a card: a negative one excludes the card, 99 or more includes it
+# always.) The group of each pattern is the number.
+JEDER_WERT = [
+    (r"ereigniskarten/stapel\.dat$", rb"(?m)^\s*[0-9]+\s+\S+\s+[0-9]+\s+[0-9]+\s+(-?[0-9.]+)\s"),
 ]
 KLAMMER = re.compile(rb"[{}\[\]()<>]")
 # Beyond every rule of the data: past the 32-bit integers, past the floats' billion, not a number.
@@ -196,6 +212,14 @@ def ganzerEintragWeg(pfad, original, text):
     return any(re.fullmatch(m, vorher[stelle]) for m in muster)
 
 
+def jederWertAn(pfad, original, text):
+    """True when the damage replaced a number to which its reader gives a meaning at every value."""
+    pfad = pfad.replace(os.sep, "/")
+    muster = [m for datei, m in JEDER_WERT if re.search(datei, pfad)]
+    stelle = next((i for i, (a, b) in enumerate(zip(original, text)) if a != b), min(len(original), len(text)))
+    return any(t.start(1) <= stelle < t.end(1) for m in muster for t in re.finditer(m, original))
+
+
 def spiele(programm, daten, szenario, ziel, schritte):
     try:
         lauf = subprocess.run([programm, "--daten", daten, "--szenario", szenario, "--saat", "3", "--schritte",
@@ -214,6 +238,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
     ziel = os.path.join(arbeit, "..", "fall.sav")
     getauscht = None
     eintragWeg = False
+    jederWert = False
     try:
         if art == "fehlt":
             os.remove(datei)
@@ -225,6 +250,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             if text is None or text == original:
                 return None
             eintragWeg = art == "zeile_fehlt" and ganzerEintragWeg(pfad, original, text)
+            jederWert = art == "zahl_ausserhalb" and jederWertAn(pfad, original, text)
             with open(datei, "wb") as f:
                 f.write(text)
         if os.path.exists(ziel):
@@ -249,13 +275,14 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             return "wie_gelesen", ""
         return "verweigert", text[-400:]
     zeilen = [z for z in text.splitlines() if name in z or name.lower() in z.lower()]
-    if zeilen and (art in ("fehlt", "unlesbar") or any("Zeile" in z for z in zeilen)):
+    # A deleted line leaves no line to name: the file named with what it lacks is all a reader can say.
+    if zeilen and (art in ("fehlt", "unlesbar", "zeile_fehlt") or any("Zeile" in z for z in zeilen)):
         return "gemeldet", zeilen[0]
     if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
         return "gleich", ""
     if rueck == grundstand[szenario][0] and nurDerText(gespeichert, grundstand[szenario][1], getauscht):
         return "gleich", "nur der Text"
-    if eintragWeg:
+    if eintragWeg or jederWert:
         return ("gueltig", "") if rueck == grundstand[szenario][0] else ("verweigert", text[-400:])
     return "stumm", text[-400:]
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +266,37 @@ TEST_F(CTaktgeberTest, AbmeldenNimmtAuchDieWartendeAnmeldung)
   schritt(rad, 4);
   EXPECT_FALSE(rad.istAngemeldet(a.verbindung()));
   EXPECT_TRUE(protokoll.empty());
+}
+
+// A period read from a data file may be as long as a signed number allows: the wheel keeps only the
+// slots that hold a connection, and still calls each one at its phase and then every period-th step.
+TEST_F(CTaktgeberTest, LangePeriodeBelegtNurDieSchlitzeMitVerbindung)
+{
+  const std::uint32_t groesste = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+  CTaktgeber rad(groesste);
+  EXPECT_EQ(rad.getAnzahlAngemeldete(), static_cast<int>(groesste));
+  rad.AnmeldenAnTakt(a.verbindung(), 2);
+  rad.AnmeldenAnTakt(b.verbindung(), groesste - 1 + 3); // beyond the period: wraps to phase 2
+  EXPECT_EQ(rad.getAnzahlBelegteSchlitze(), 1u);
+  schritt(rad, 4);
+  EXPECT_EQ(protokoll, (std::vector<SAufruf>{{"A", 3}, {"B", 3}}));
+  rad.AbmeldenVonTakt(a.verbindung());
+  rad.AbmeldenVonTakt(b.verbindung());
+  EXPECT_EQ(rad.getAnzahlBelegteSchlitze(), 0u);
+
+  // Period 3: a slot emptied while it fires goes, and a registration during the step lands where the
+  // phase says.
+  CTaktgeber kurz(3);
+  protokoll.clear();
+  schritte = 0;
+  kurz.AnmeldenAnTakt(a.verbindung(), 0);
+  kurz.AnmeldenAnTakt(b.verbindung(), 1);
+  schritt(kurz, 7);
+  EXPECT_EQ(protokoll, (std::vector<SAufruf>{{"A", 1}, {"B", 2}, {"A", 4}, {"B", 5}, {"A", 7}}));
+  EXPECT_EQ(kurz.getAnzahlBelegteSchlitze(), 2u);
+  kurz.VerspaetetAbmeldenVonTakt(a.verbindung());
+  kurz.schritt();
+  EXPECT_EQ(kurz.getAnzahlBelegteSchlitze(), 1u);
 }
 
 TEST_F(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -106,4 +108,34 @@ TEST_F(LeseGrammatikTest, PflichtDateiDieFehltOderEinOrdnerIstWirdGemeldet)
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
   vergissPflichtDateiFehler();
   EXPECT_TRUE(getPflichtDateiFehler().empty());
+}
+
+// A name one file refers to that its defining file lacks: the warning names the defining file, and the
+// line of a defined name one edit away that nothing refers to, where a misspelling most likely stands.
+TEST_F(LeseGrammatikTest, FehlenderNameNenntDieDefinitionsDateiUndDieZeileEinesAehnlichenNamens)
+{
+  CTestDatenWurzel wurzel;
+  wurzel.schreibe("typen.dat", "{\nFamilie J 1\nRucksacktourisq J 2 Rucksacktourisq\n\"Strasse_RO_LU\" x\nSportler J 3\n}\n");
+  const std::vector<std::string> definiert = {"Familie", "Rucksacktourisq", "Strasse_RO_LU", "Sportler"};
+  const auto nurSportler = [](const std::string & name) { return name != "Sportler"; };
+  const struct
+  {
+    const char * gesucht;
+    std::function<bool(const std::string &)> verwiesen;
+    const char * erwartet;
+  } faelle[] = {
+    // a letter replaced, dropped, added, two swapped
+    {"Rucksacktourist", {}, "; typen.dat definiert ihn nicht (aehnlich dort Zeile 3: \"Rucksacktourisq\")"},
+    {"Strase_RO_LU", {}, "; typen.dat definiert ihn nicht (aehnlich dort Zeile 4: \"Strasse_RO_LU\")"},
+    {"Familiee", {}, "; typen.dat definiert ihn nicht (aehnlich dort Zeile 2: \"Familie\")"},
+    {"Sportelr", nurSportler, "; typen.dat definiert ihn nicht (aehnlich dort Zeile 5: \"Sportler\")"},
+    // a name something else refers to is that one's, not a misspelling of this one
+    {"Familix", [](const std::string &) { return true; }, "; typen.dat definiert ihn nicht"},
+    // two edits away, or a line lost: the file alone
+    {"Feinschmecker", {}, "; typen.dat definiert ihn nicht"},
+    {"Rucksacktouri", {}, "; typen.dat definiert ihn nicht"},
+    {"Sportlerin", {}, "; typen.dat definiert ihn nicht"},
+  };
+  for (const auto & fall : faelle)
+    EXPECT_EQ(fehltInDefinitionsDatei("typen.dat", fall.gesucht, definiert, fall.verwiesen), fall.erwartet) << fall.gesucht;
 }

@@ -41,7 +41,7 @@ CGebaeudeFabrik::CGebaeudeFabrik()
   {
     const CLeseQuelle quelle(datei.getName(), "Gebaeudetypen");
     // The file holds the list alone (a save holds more after it).
-    if (ladePrototypListe(ein))
+    if (ladePrototypListe(ein, datei.getName()))
       pruefeDateiEnde(ein, "die Gebaeudetypen");
     if (getPrototypListe().empty())
       meldePflichtDateiFehler(datei.getName(), "sie nennt keinen lesbaren Gebaeudetyp");
@@ -97,7 +97,7 @@ void CGebaeudeFabrik::trageTypenInIDMapEin()
 
 // --- reading types ---------------------------------------------------------------------------------
 
-bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
+bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein, const std::string & datei)
 {
   if (!getPrototypListe().empty())
   {
@@ -138,9 +138,17 @@ bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
   if (!geschlossen && ein.eof())
     CLog::fehler("Gebaeudetypen: die Eingabe endet vor der schliessenden Klammer");
   if (existiertSimulationsParameter() && getUrlaubsWelt() != nullptr)
-    getUrlaubsWelt()->pruefeGebaeudeNamen([&](const std::string & name) {
-      return std::find(gelesen.begin(), gelesen.end(), name) != gelesen.end();
-    });
+  {
+    const IUrlaubsWelt & welt = *getUrlaubsWelt();
+    std::function<std::string(const std::string &)> hinweis;
+    if (!datei.empty())
+      hinweis = [&](const std::string & name) {
+        return fehltInDefinitionsDatei(datei, name, gelesen,
+                                       [&welt](const std::string & typ) { return welt.istGebaeudeProduzierbar(typ); });
+      };
+    welt.pruefeGebaeudeNamen(
+      [&](const std::string & name) { return std::find(gelesen.begin(), gelesen.end(), name) != gelesen.end(); }, hinweis);
+  }
   trageTypenInIDMapEin();
   mEreignisPrototypListeGeladen.feuern(const_cast<TPrototypListe &>(getPrototypListe()));
   return geschlossen;

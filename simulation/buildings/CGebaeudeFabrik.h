@@ -147,7 +147,9 @@ private:
   // The type list of a file or save game: "{", records, "}". Replaces every type (and building)
   // present. A record whose reading fails, or input that ends before the brace, ends the list
   // with a log line; the records read before stay.
-  bool ladePrototypListe(std::istream & ein);
+  // `datei`: the types file the list comes from, named where a setting lists a type it does not hold
+  // (empty for a save's list).
+  bool ladePrototypListe(std::istream & ein, const std::string & datei = {});
   // After a refused type: on to the next record's name line; false when the list ends there.
   static bool ueberspringeGebaeudeTyp(std::istream & ein, std::size_t gelesen);
   IGebaeude & statteGebaeudeMitAddonsAus(CGebaeude & gebaeude);

@@ -220,7 +220,8 @@ void TGebaeudeZugangsDekorierer<TGraph>::verbindeMitKnotenAufFeldern(const TFeld
   if (zugangsTyp == nullptr || ausgangsTyp == nullptr)
   {
     CLog::fehler("Gebaeudezugang " + getAddOnName() + ": die Schienentypen \"" + mZugangsSchienenTyp + "\" und \""
-                 + mAusgangsSchienenTyp + "\" fehlen, das Gebaeude bleibt unverbunden");
+                 + mAusgangsSchienenTyp + "\" fehlen" + (fabrik.getQuelle().empty() ? "" : " in " + fabrik.getQuelle()) +
+                 ", das Gebaeude bleibt unverbunden");
     return;
   }
   for (const auto & [feld, knotenListe] : knotenJeFeld)

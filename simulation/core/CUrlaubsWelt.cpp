@@ -71,7 +71,8 @@ void CUrlaubsWelt::leseStreamEin(std::istream & ein)
                  " Namen bis zur Stoerung");
 }
 
-void CUrlaubsWelt::pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs) const
+void CUrlaubsWelt::pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs,
+                                       const std::function<std::string(const std::string &)> & hinweis) const
 {
   auto zeile = mZeileJeName.begin();
   for (const CText & name : mProduzierbareGebaeude)
@@ -80,7 +81,8 @@ void CUrlaubsWelt::pruefeGebaeudeNamen(const std::function<bool(const std::strin
     if (!gibtEs(name.getText()))
       meldeLeseVerstoss(mDatenDatei.getName(), nummer,
                         "der Gebaeudetyp \"" + name.getText().substr(0, 80) +
-                          "\" gibt es nicht; in dieser Welt ist er nicht baubar");
+                          "\" gibt es nicht; in dieser Welt ist er nicht baubar" +
+                          (hinweis ? hinweis(name.getText()) : std::string()));
   }
 }
 

@@ -47,7 +47,8 @@ public:
   virtual std::string getAthmoKonfigurationsDateiName() const { return "%WeltDaten%"; }
 
   const CDateiName & getDatenDatei() const { return mDatenDatei; }
-  void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs) const override;
+  void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs,
+                           const std::function<std::string(const std::string &)> & hinweis = {}) const override;
 
   // A new setting of the kind with exactly that name, after the setting folder of all file names
   // has been switched to the kind's. An unknown name is logged and gives null; nothing changes.

@@ -38,8 +38,10 @@ public:
   // Exact comparison with the names of the setting's building list.
   virtual bool istGebaeudeProduzierbar(const std::string & gebaeudeTypName) const = 0;
   // Logs, with its file and line, each name of the building list that gibtEs does not know: a
-  // misspelt name would take that type out of the setting without a word.
-  virtual void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & /*gibtEs*/) const {}
+  // misspelt name would take that type out of the setting without a word. `hinweis` ends the line (where
+  // the types are defined).
+  virtual void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & /*gibtEs*/,
+                                   const std::function<std::string(const std::string &)> & /*hinweis*/ = {}) const {}
   virtual int getSchneeStufe() const = 0;
   virtual bool istSchneeMoeglich() const = 0;
   virtual bool istOzeanAufHoeheNull() const = 0;

@@ -31,4 +31,8 @@ private:
   {
     return KKonstanten::getIntMindestens("LFZ" + key, standard, minimum);
   }
+  static int getTaktPeriode(const std::string & key, int standard)
+  {
+    return KKonstanten::getTaktPeriode("LFZ" + key, standard);
+  }
 };

@@ -8,8 +8,8 @@ const TKonstante<int> KUrlauber::mcBeduerfnisErhoehungsWahrscheinlichkeit([]() -
 const TKonstante<int> KUrlauber::mcBeduerfnisErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErniedrigungsWahrscheinlichkeit", 20, 1); });
 const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen1", 6); });
 const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen2", 13); });
-// At least 0: a negative count would let the needs grow without bound, which games do not survive.
-const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, 0.0f, std::numeric_limits<float>::max()); });
+// Any finite count: a negative one lets the needs grow instead of fall, which the game must carry.
+const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()); });
 const TKonstante<float> KUrlauber::mcKriteriumKomfortGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumKomfortGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumAnspruecheGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumAnspruecheGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumBeduerfnisseGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumBeduerfnisseGewichtungHotel", 1.0f); });
@@ -24,7 +24,7 @@ const TKonstante<float> KUrlauber::mcKriteriumErreichbarkeitGewichtungAttraktion
 const TKonstante<float> KUrlauber::mcKriteriumRufGewichtungAttraktion([]() -> float { return KUrlauber::getFloat("KriteriumRufGewichtungAttraktion", 2.0f); });
 const TKonstante<float> KUrlauber::mcEnfernungHotelOptimal([]() -> float { return KUrlauber::getFloat("EnfernungHotelOptimal", 5.0f); });
 const TKonstante<float> KUrlauber::mcEnfernungHotelSchlecht([]() -> float { return KUrlauber::getFloat("EnfernungHotelSchlecht", 25.0f); });
-const TKonstante<int> KUrlauber::mcAktualisierungsFrequenz([]() -> int { return KUrlauber::getIntMindestens("AktualisierungsFrequenz", 20, 1); });
+const TKonstante<int> KUrlauber::mcAktualisierungsFrequenz([]() -> int { return KUrlauber::getTaktPeriode("AktualisierungsFrequenz", 20); });
 const TKonstante<float> KUrlauber::mcMaxOrtsVariationUrlauber([]() -> float { return KUrlauber::getFloat("MaxOrtsVariationUrlauber", 25.0f); });
 const TKonstante<float> KUrlauber::mcBewertungsFaktorPreisNiedrig([]() -> float { return KUrlauber::getFloat("BewertungsFaktorPreisNiedrig", 1.15f); });
 const TKonstante<float> KUrlauber::mcBewertungsFaktorPreisHoch([]() -> float { return KUrlauber::getFloat("BewertungsFaktorPreisHoch", 0.7f); });

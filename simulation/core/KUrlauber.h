@@ -92,6 +92,10 @@ private:
   {
     return KKonstanten::getIntMindestens("Urlauber" + key, standard, minimum);
   }
+  static int getTaktPeriode(const std::string & key, int standard)
+  {
+    return KKonstanten::getTaktPeriode("Urlauber" + key, standard);
+  }
   // The draw takes a random number modulo 100 divided by the chance: a chance above 100 would divide by
   // zero, one below the minimum makes no sense; both fall back to the default.
   static int leseWahrscheinlichkeit(const std::string & key, int standard, int minimum);

@@ -133,9 +133,16 @@ bool CAnimationsFabrik::ladeSchienenFabrikKonfiguration()
   }
   if (!mSchienenFabrik.ladePrototypen(ein, datei.getName()))
     return false;
-  // The roads name the rail types they carry: a name no rail type has is named with its line.
+  // The roads name the rail types they carry: a name no rail type has is named with its line, and
+  // with the rail-type file, where a misspelt or lost name may as well be.
+  std::vector<std::string> namen;
+  for (const CSchienenTyp * typ : mSchienenFabrik.getPrototypListe())
+    namen.push_back(typ->getName());
   CStrassentyp2SchienenListe::pruefeSchienenTypNamen(
-    [&](const std::string & name) { return mSchienenFabrik.getPrototyp(name) != nullptr; });
+    [&](const std::string & name) { return mSchienenFabrik.getPrototyp(name) != nullptr; },
+    [&](const std::string & name) {
+      return fehltInDefinitionsDatei(datei.getName(), name, namen, &CStrassentyp2SchienenListe::nenntSchienenTyp);
+    });
   return true;
 }
 

@@ -73,6 +73,7 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
 {
   loescheAlleProdukte();
   loescheAllePrototypen();
+  mQuelle = quelle;
   const CLeseQuelle leseQuelle(quelle, "Schienentypen");
   // The opening mark is any character; another than "{" is named with its line.
   const bool ganz = leseUngepruefteMarke(ein, '{', "die Schienentypen") && leseEintraegeBisSchluss(ein, "die Schienentypen", [&]() {

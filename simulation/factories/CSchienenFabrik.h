@@ -61,8 +61,12 @@ public:
   // that ends before its closing brace, or a record that breaks off, ends the reading with a log
   // line; the rail types read until then stay. False then.
   bool ladePrototypen(std::istream & ein, const std::string & quelle);
+  // Where the rail types were read from (the file's path), empty before.
+  const std::string & getQuelle() const { return mQuelle; }
 
 private:
+  std::string mQuelle;
+
   CSchienenTyp newPrototyp() override { return CSchienenTyp(); }
   CSchiene * newProdukt(const CSchienenTyp & typ) override { return new CSchiene(typ); }
 };

@@ -6,6 +6,7 @@
 #include "foundation/CID.h"
 #include "foundation/CLog.h"
 #include "foundation/CProdukt.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CPrototyp.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/factories/IFabrik.h"
@@ -16,6 +17,8 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The one factory template of the simulation. A factory loads its prototypes (types read from
 // text files) by name on first use and keeps them for the rest of the game; it makes products
@@ -106,7 +109,7 @@ public:
       datei.open(dateiName);
       datei >> prototyp;
       if (datei.fail())
-        CLog::fehler("Typdatei " + dateiName.getName() + " fehlt oder ist unvollstaendig");
+        CLog::fehler("Typdatei " + dateiName.getName() + " fehlt oder ist unvollstaendig" + ohneTypImDatenDateiText(name));
     }
     Typ * neu = fuegePrototypHinzu(new Typ(prototyp));
     if (const Typ * gefunden = findeNachName(name))
@@ -179,6 +182,10 @@ public:
   const TProduktListe & getProduktListe() const { return mProduktListe; }
   const TPrototypListe & getPrototypListe() const { return mPrototypListe; }
 
+  // The data file the factory read its types from (its path as opened): a name asked for later that
+  // the file does not hold is named with it, where the name may have been misspelt or lost.
+  void setDatenDatei(std::string datei) { mDatenDatei = std::move(datei); }
+
   // Letters, digits and '_' only, not empty: a name that cannot leave the type folder or name a
   // path variable.
   static bool istGueltigerPrototypName(const std::string & name)
@@ -221,6 +228,16 @@ private:
   virtual Typ newPrototyp() = 0;
   virtual Produkt * newProdukt(const Typ & prototyp) = 0;
 
+  std::string ohneTypImDatenDateiText(const std::string & name) const
+  {
+    if (mDatenDatei.empty())
+      return {};
+    std::vector<std::string> namen;
+    for (const Typ * typ : mPrototypListe)
+      namen.push_back(typ->getName());
+    return fehltInDefinitionsDatei(mDatenDatei, name, namen);
+  }
+
   const Typ * findeNachName(const std::string & name) const
   {
     auto eintrag = mPrototypenNachName.find(name);
@@ -228,6 +245,7 @@ private:
   }
 
   TPrototypListe mPrototypListe;                   // owned, in the order added
+  std::string mDatenDatei;                         // where the types were read from; empty for none
   std::map<std::string, Typ *> mPrototypenNachName; // the first prototype of each name
   TProduktListe mProduktListe;                     // owned, in the order added
   // Where each product stands in the list; look-up only, never walked.

@@ -1539,11 +1539,14 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   u.mpUrlauberTyp = typ;
   leseUrlauberGebaeude(ein, u.mpLeeresGebaeude);
   ein >> u.mKonto;
-  // The levels a guest compares buildings with, and the sums his ratings divide by.
+  // The levels a guest compares buildings with, and the sums his ratings divide by. The need values
+  // themselves have no upper bound where they change by the day (a negative fall per day lets them
+  // rise past 100): any finite value the game wrote is read back.
   const std::string wer = "Urlauber " + u.mUrlauberID.getText() + ": ";
   if (!ein || !leseAnspruchsWerte(ein, u.mAnsprueche, 0, 5, wer + "ein Anspruch") ||
       !leseBeduerfnisWerte(ein, u.mBeduerfnisse, 0.0f, 100.0f, wer + "ein Beduerfnis") ||
-      !leseBeduerfnisWerte(ein, u.mBeduerfnisWerte, 0.0f, 100.0f, wer + "ein Beduerfniswert") ||
+      !leseBeduerfnisWerte(ein, u.mBeduerfnisWerte, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(),
+                           wer + "ein Beduerfniswert") ||
       !leseAnspruchsWerte(ein, u.mAnspruchGewichtungen, 0.0f, 1e6f, wer + "ein Gewicht") ||
       !leseZahlImBereich(ein, u.mAnspruchGewichtungsSumme, 0.0f, 1e6f, wer + "die Summe der Gewichte") ||
       !leseZahlImBereich(ein, u.mBeduerfnisGewichtungsSumme, 0.0f, 1e6f, wer + "die Summe der Gewichte") ||

@@ -127,7 +127,8 @@ std::string & CUrlauberMetaTyp::dateiName()
   return name;
 }
 
-void CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs)
+void CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs,
+                                                       const std::function<std::string(const std::string &)> & hinweis)
 {
   for (auto & [name, metaTyp] : exemplare())
     metaTyp->mUrlauberTypNamen.remove_if([&, &metaName = name, &zeile = metaTyp->mZeile](const std::string & typ) {
@@ -135,7 +136,7 @@ void CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen(const std::function<bool(
         return false;
       CLog::fehler("Datei " + dateiName() + ": Block " + metaName +
                    (zeile > 0 ? ", Zeile " + std::to_string(zeile) : std::string()) + ": den Urlaubertyp \"" + typ +
-                   "\" gibt es nicht; er wird nicht gewaehlt");
+                   "\" gibt es nicht; er wird nicht gewaehlt" + (hinweis ? hinweis(typ) : std::string()));
       return true;
     });
 }

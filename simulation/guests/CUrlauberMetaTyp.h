@@ -44,7 +44,9 @@ public:
   // Drops from every meta type of the set the guest type names `gibtEs` does not know, each logged
   // with the file, the record and its line: the pool would otherwise ask a guest factory for a type
   // it does not make. Asked when a game's guest factory has read its types.
-  static void entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs);
+  // `hinweis` gives the end of the warning for an unknown name (where the types are defined).
+  static void entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs,
+                                              const std::function<std::string(const std::string &)> & hinweis = {});
   // Deletes every meta type of the set.
   static void loechsAlleMataTypen();
   static const TMap & getMap() { return exemplare(); }

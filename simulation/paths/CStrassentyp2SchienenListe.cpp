@@ -7,6 +7,7 @@
 #include "foundation/LeseRegel.h"
 #include "simulation/paths/KStrassen.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <istream>
 #include <set>
@@ -132,7 +133,15 @@ void CStrassentyp2SchienenListe::lade(STabelle & t)
   leiteKombinationenAb(t.mListen);
 }
 
-void CStrassentyp2SchienenListe::pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs)
+bool CStrassentyp2SchienenListe::nenntSchienenTyp(const std::string & name)
+{
+  const CStrassentyp2SchienenListe laden;
+  const auto & namen = tabelle().mNamenZeilen;
+  return std::any_of(namen.begin(), namen.end(), [&](const auto & eintrag) { return eintrag.first == name; });
+}
+
+void CStrassentyp2SchienenListe::pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs,
+                                                    const std::function<std::string(const std::string &)> & hinweis)
 {
   const CStrassentyp2SchienenListe laden;
   STabelle & t = tabelle();
@@ -141,7 +150,8 @@ void CStrassentyp2SchienenListe::pruefeSchienenTypNamen(const std::function<bool
     if (!gibtEs(name))
     {
       if (unbekannt.insert(name).second)
-        meldeLeseVerstoss(t.mDatei, zeile, "den Schienentyp \"" + name.substr(0, 80) + "\" gibt es nicht; er wird nicht gelegt");
+        meldeLeseVerstoss(t.mDatei, zeile, "den Schienentyp \"" + name.substr(0, 80) + "\" gibt es nicht; er wird nicht gelegt" +
+                                                (hinweis ? hinweis(name) : std::string()));
     }
   if (unbekannt.empty())
     return;

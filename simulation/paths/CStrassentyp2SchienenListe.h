@@ -33,7 +33,10 @@ public:
   static bool istGeladen();
   // Names every rail-type name of the file that gibtEs does not know, with its line, and takes it out
   // of the lists: the file is read once, the rail types may be read again for each game.
-  static void pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs);
+  static void pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs,
+                                     const std::function<std::string(const std::string &)> & hinweis = {});
+  // Whether the file names that rail type (in any list).
+  static bool nenntSchienenTyp(const std::string & name);
   // Forgets the table; the next use reads the file again (tests).
   static void zuruecksetzen();
   // For a game about to start: a table that could not be read is reported again.

@@ -67,6 +67,7 @@ void leseWegeSystemFabrikDatei(const std::string & variable, TFabrik & fabrik)
     return;
   // The block is the factory's: "%UrlauberFabrikDatei%" reads the block of the UrlauberFabrik.
   const CLeseQuelle quelle(name.getName(), variable.substr(1, variable.size() - std::string("%Datei%").size()));
+  fabrik.setDatenDatei(name.getName());
   if (fabrik.ladePrototypBlock(datei))
     pruefeDateiEnde(datei, name.getName());
 }
@@ -109,9 +110,18 @@ void CWegeSystem::erstelleFabriken()
   leseWegeSystemFabrikDatei("%UrlauberFabrikDatei%", *mpUrlauberFabrik);
   // A factory that read no types has said so already: every name would be unknown to it.
   if (const auto & typen = mpUrlauberFabrik->getPrototypListe(); !typen.empty())
-    CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen([&typen](const std::string & name) {
-      return std::any_of(typen.begin(), typen.end(), [&](const CUrlauberTyp * typ) { return typ->getName() == name; });
-    });
+  {
+    std::vector<std::string> namen;
+    for (const CUrlauberTyp * typ : typen)
+      namen.push_back(typ->getName());
+    const std::string datei = CDateiName(std::string("%UrlauberFabrikDatei%")).getName();
+    CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen(
+      [&namen](const std::string & name) { return std::find(namen.begin(), namen.end(), name) != namen.end(); },
+      [&](const std::string & name) {
+        return fehltInDefinitionsDatei(datei, name, namen,
+                                       [](const std::string & typ) { return CUrlauberMetaTyp::getMetaTyp(typ) != nullptr; });
+      });
+  }
   mpBauarbeiterFabrik = std::make_unique<CBauarbeiterFabrik>();
   mpAnimateurFabrik = std::make_unique<CAnimateurFabrik>();
   mpSpionFabrik = std::make_unique<CSpionFabrik>();

@@ -84,4 +84,8 @@ private:
   {
     return KKonstanten::getIntMindestens("Strassen" + key, standard, minimum);
   }
+  static int getTaktPeriode(const std::string & key, int standard)
+  {
+    return KKonstanten::getTaktPeriode("Strassen" + key, standard);
+  }
 };

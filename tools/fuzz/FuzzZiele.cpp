@@ -52,6 +52,7 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -292,7 +293,7 @@ struct SFuzzUrlauber : KUrlauber
     const int tage = KUrlauber::mcUrlaubsDauerInTagen2;
     const float wieOft = KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag;
     return schritteProTag >= 1 && static_cast<long long>(tage) * schritteProTag == KUrlauber::mcUrlaubsDauer2 &&
-           wieOft >= 0.0f;
+           std::isfinite(wieOft);
   }
 };
 struct SFuzzGebaeude : KGebaeude

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -481,7 +482,7 @@ TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen
   const std::map<std::string, double> kommas = {
     {"AngestellteBeduerfnisErhoehungsSchranke", -1.5},
     {"GebaeudeTierQuotenSchwellWertZumHeben", 500.0},
-    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", 0.0},
+    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", -3.0},
   };
   CTestDatenWurzel wurzel;
   std::string text = "int\n{\n";
@@ -499,10 +500,38 @@ TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen
       erwartet[name] = wert;
   erwartet["=UrlaubsDauer1"] = 0;
   erwartet["=UrlaubsDauer2"] = -3.0 * 5000000;
-  erwartet["=BeduerfnisWertFaktor"] = 0;
+  erwartet["=BeduerfnisWertFaktor"] = static_cast<double>(1.0f / (5000000.0f / -3.0f));
   CLogMitschnitt log;
   pruefeNeuGelesen(erwartet);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+  KKonstanten::zuruecksetzen();
+}
+
+// Clock periods are taken up to the largest number: the wheels hold only the slots in use. One longer
+// than any game is named once with its line, as a warning.
+TEST(SimulationsKonstantenTest, LangeTaktPeriodenGeltenUndWerdenGenannt)
+{
+  const std::map<std::string, int> takte = {
+    {"UrlauberAktualisierungsFrequenz", std::numeric_limits<int>::max()},
+    {"StrassenWasserstandsVerwaltungsTakt", 60'000'000},
+    {"LFZTaktFrequenz", 54'750'000}, // a century to the step: not yet longer
+  };
+  CTestDatenWurzel wurzel;
+  std::string text = "int\n{\n";
+  for (const auto & [name, wert] : takte)
+    text += name + " = " + std::to_string(wert) + "\n";
+  wurzel.schreibe(KKonstanten::getDateiName(), text + "}\nfloat\n{\n}\n");
+  std::map<std::string, double> erwartet;
+  for (const SKonstante & konstante : alleKonstanten())
+    erwartet[konstante.name] = konstante.vorgabe;
+  for (const auto & [name, wert] : takte)
+    erwartet[name] = wert;
+  CLogMitschnitt log;
+  pruefeNeuGelesen(erwartet);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Warnung), 2u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, ", Zeile 5: UrlauberAktualisierungsFrequenz 2147483647 Schritte"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, ", Zeile 4: StrassenWasserstandsVerwaltungsTakt 60000000 Schritte"));
   KKonstanten::zuruecksetzen();
 }
 
@@ -530,7 +559,6 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
   for (const auto & [name, wert] : unbrauchbar)
     ganze += name + " = " + std::to_string(wert) + "\n";
   const std::map<std::string, std::string> unbrauchbareKommas = {
-    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", "-3"},
     {"GebaeudeTierQuotenStartWert", "150"},
   };
   std::string kommas = "float\n{\n";
