@@ -12,16 +12,11 @@ set(pflicht global/data/gebaeude/gebaeude.dat global/data/strassen/schienentypen
             global/data/welt/strandwelt.dat global/data/szenarien/freiesspiel_strand.map)
 set(wahlweise global/data/config/konstanten.cfg global/data/ereigniskarten/stapel.dat)
 
+include(${CMAKE_CURRENT_LIST_DIR}/datenwurzel_verlinken.cmake)
+
 function(spiele_ohne datei erwartet)
   set(wurzel ${ORDNER}/daten)
-  file(REMOVE_RECURSE ${wurzel})
-  file(MAKE_DIRECTORY ${ORDNER})
-  execute_process(COMMAND cp -rs ${DATEN} ${wurzel} RESULT_VARIABLE kopiert)
-  if(NOT kopiert EQUAL 0)
-    message(FATAL_ERROR "the data root could not be linked into ${wurzel}")
-  endif()
-  # What the runner writes goes into folders of its own, never through a link into the source tree.
-  file(REMOVE_RECURSE ${wurzel}/global/benutzer ${wurzel}/benutzer)
+  verlinke_datenwurzel(${DATEN} ${wurzel})
   if(NOT EXISTS ${wurzel}/${datei})
     message(FATAL_ERROR "${datei} is not in the data root")
   endif()

@@ -3,14 +3,10 @@
 # save back into the running game: the same text, no refusal, exit code 0. (A save the game wrote must
 # read back; a refused read-back would leave the game half read, its guests naming freed buildings.)
 # Called by CTest with PROGRAMM, DATEN, ORDNER.
+include(${CMAKE_CURRENT_LIST_DIR}/datenwurzel_verlinken.cmake)
 set(wurzel ${ORDNER}/daten)
 file(REMOVE_RECURSE ${ORDNER})
-file(MAKE_DIRECTORY ${ORDNER})
-execute_process(COMMAND cp -rs ${DATEN} ${wurzel} RESULT_VARIABLE kopiert)
-if(NOT kopiert EQUAL 0)
-  message(FATAL_ERROR "the data root could not be linked into ${wurzel}")
-endif()
-file(REMOVE_RECURSE ${wurzel}/global/benutzer ${wurzel}/benutzer)
+verlinke_datenwurzel(${DATEN} ${wurzel})
 set(konstanten ${wurzel}/global/data/config/konstanten.cfg)
 file(READ ${DATEN}/global/data/config/konstanten.cfg text)
 string(REGEX REPLACE "UrlauberBeduerfnisWertAbsenkungWieOftAmTag = [0-9.]+" "UrlauberBeduerfnisWertAbsenkungWieOftAmTag = -3"

@@ -27,6 +27,23 @@ protected:
     return flaeche.getAnzahlFelderMitUntergrund(static_cast<unsigned char>(untergrund));
   }
 };
+
+// A rich builder whose employer's office stands off the map's west edge, so that the map holds land
+// in and out of its reach, and a house of one field to put where a rule needs a building.
+struct SFernerBauherr
+{
+  explicit SFernerBauherr(const CAngestelltenTestTyp & bauarbeiterTyp) : bauarbeiter{bauarbeiterTyp}
+  {
+    fern.stelleInformationAuf({-10, 10});
+    fern.getKonto().setStartGeld(1000000);
+    bauarbeiter.setArbeitgeber(&fern);
+  }
+
+  CTestSpieler fern;
+  CBauarbeiter bauarbeiter;
+  CTestTyp typ{"Haus", 1, 1};
+  CGebaeude haus{typ};
+};
 } // namespace
 
 // Six grass fields to beach cost six times the beach price: one unit short is refused; the order
@@ -175,14 +192,10 @@ TEST_F(GelaendeBefehlTest, EinebnenHebtZumZielUndEbnetEin)
 // it, whatever text an earlier check left; with the cause taken away the same order passes.
 TEST_F(GelaendeBefehlTest, JedeHoehenRegelNenntSichSelbst)
 {
-  // A player whose office stands off the map's west edge: the map holds land in and out of its reach.
-  CTestSpieler fern;
-  fern.stelleInformationAuf({-10, 10});
-  setzeGeld(fern, 1000000);
-  CBauarbeiter bauarbeiter{mBauarbeiterTyp};
-  bauarbeiter.setArbeitgeber(&fern);
-  CTestTyp typ("Haus", 1, 1);
-  CGebaeude haus(typ);
+  SFernerBauherr bauherr(mBauarbeiterTyp);
+  CTestSpieler & fern = bauherr.fern;
+  CBauarbeiter & bauarbeiter = bauherr.bauarbeiter;
+  CGebaeude & haus = bauherr.haus;
   enum EUrsache { GebaeudeDarauf, GebaeudeAmHang, WegDarauf, WegAmHang, FelsDarauf, FelsAmHang, Draussen,
                   DraussenAmHang, ImMeer, MeerAmHang, TiefsteStufe, AnzahlUrsachen };
   const std::array<const char *, AnzahlUrsachen> worte{
@@ -289,13 +302,10 @@ TEST_F(GelaendeBefehlTest, JedeHoehenRegelNenntSichSelbst)
 // where it applies, on several fields of the map.
 TEST_F(GelaendeBefehlTest, WasAufDemFeldStehtAntwortetVorDerHoehe)
 {
-  CTestSpieler fern;
-  fern.stelleInformationAuf({-10, 10});
-  setzeGeld(fern, 1000000);
-  CBauarbeiter bauarbeiter{mBauarbeiterTyp};
-  bauarbeiter.setArbeitgeber(&fern);
-  CTestTyp typ("Haus", 1, 1);
-  CGebaeude haus(typ);
+  SFernerBauherr bauherr(mBauarbeiterTyp);
+  CTestSpieler & fern = bauherr.fern;
+  CBauarbeiter & bauarbeiter = bauherr.bauarbeiter;
+  CGebaeude & haus = bauherr.haus;
   enum EStelle { Nichts, Gebaeude, Weg, Fels, Draussen, GebaeudeDaneben };
   struct SFall
   {
