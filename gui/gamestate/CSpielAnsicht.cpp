@@ -866,7 +866,7 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
   {
-    mpBauplatzAngaben->setTextFormat(0x10);
+    mpBauplatzAngaben->setTextFormat(0x10u | buendigZumZeiger(ort));
     mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
     mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
   }
@@ -900,6 +900,12 @@ CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
       if (passt(ort.getX(), ort.getY()) && (auchUeberDerMarke || frei(ort.getX(), ort.getY())))
         return ort;
   return {eng, std::clamp(unten, 0, std::max(0, getHoehe() - hoehe))};
+}
+
+std::uint32_t CSpielAnsicht::buendigZumZeiger(const CIntvector2D & ort) const
+{
+  constexpr std::uint32_t cRechtsbuendig = 0x02u;
+  return ort.getX() < mAuswahlMausPosition.getX() ? cRechtsbuendig : 0u;
 }
 
 const ISpieler * CSpielAnsicht::getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche)
@@ -972,7 +978,9 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
   {
-    mpWegeAngaben->setTextFormat(weitere.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
+    // One line, or the tube's lines wrapped; left of the pointer they end at its side of the box, or a
+    // short price stands a box's width away from the path it prices.
+    mpWegeAngaben->setTextFormat((weitere.empty() ? 0x20u : 0x10u) | buendigZumZeiger(ort));
     // The second lines (the tube's, the way to the network) in the one line's size, over a dark ground
     // that keeps them legible on the reef;
     // left alone the field would take a size from its height that cuts them off.

@@ -358,6 +358,8 @@ private:
   static const ISpieler * getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche);
   // Where a word that follows the pointer begins, for a box of that height: beside the pointer's picture.
   CIntvector2D getOrtNebenDemZeiger(int hoehe) const;
+  // The alignment flag for a word's box at that place: a box left of the pointer ends its lines there.
+  std::uint32_t buendigZumZeiger(const CIntvector2D & ort) const;
   // A text field of the view on that place: one that moved is made anew (a text field draws where it
   // was made); true when made now, so that the caller gives it its looks.
   bool stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe);

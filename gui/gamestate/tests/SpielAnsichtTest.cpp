@@ -1128,6 +1128,7 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     {"loose, three fields aside", feld(1, 4), feld(3, 4), 3, false},
     {"on from the end", feld(4, 0), feld(6, 0), 3, true},
   };
+  int linksVomZeiger = 0;
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
@@ -1145,6 +1146,13 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
       << CHelfer::wstring2string(text);
     EXPECT_LE(angaben->getHoeheDesDargestelltenTextes(), angaben->getHoehe()) << CHelfer::wstring2string(text);
     EXPECT_TRUE(nebenDemZeiger(*angaben, s.mausUeber(fall.bis), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
+    // A box left of the pointer ends its words at the pointer's side: a short price at its other
+    // side stood a box's width away from the path.
+    if (angaben->getPosition().getX() < s.mausUeber(fall.bis).getX())
+    {
+      ++linksVomZeiger;
+      EXPECT_NE(angaben->getTextFormat() & 0x02u, 0u) << "left of the pointer, left-aligned";
+    }
     CTextFeld * marke = s.ansicht().getAnschlussMarke();
     EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
     // A pointer over the view (these fields lie partly beyond its edge) finds the mark free.
@@ -1157,6 +1165,7 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
     EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
   }
+  EXPECT_GT(linksVomZeiger, 0) << "no case put the words left of the pointer";
   // A car road bending beside the path, and a footpath dragged from its bend away: a footpath may
   // cross a straight car road but not a bend, so the bend's field stays a car road, the path meets
   // the guests' network nowhere and says so.
