@@ -56,7 +56,7 @@ CAnwendungFeriant::CAnwendungFeriant()
   if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())
     welt->initialisiereMusikUndSound();
   mpSpielZustand = std::make_unique<CSpielZustand>();
-  mpSpielZustand->ladeDaten(CDateiName(std::string(mcErsteAnsichtsDatei)));
+  mpSpielZustand->ladeDaten(CDateiName(std::string("%Spielstaende%Spielstand_.sav")));
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Norvelts").getText());
   getNorveltManager().initialisiere();
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Pavrins").getText());
@@ -155,30 +155,11 @@ void CAnwendungFeriant::stelleErsteAnsichtEin(CSpielZustand & zustand)
   // A loaded game opens where its player left it. A new game that others play too (a network game,
   // or a chapter with computer players' offices) opens at the player's own office, so that he finds
   // himself, not the map's corner, where another's office may stand and he would build beside it in
-  // vain. A game of his alone keeps a first view the game state's file sets; the default one, the
-  // map's north-west corner, shows him his office only when it stands there.
+  // vain; a game of his alone keeps the map's own first view.
   if (!CSLSimulation::getGeladenerSpielstand().empty())
     zustand.ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
   else if (CNetzwerkSpielStand::istNetzwerkSpiel() || stehenFremdeBueros())
     zeigeEigenesBuero(zustand);
-  else if (!CDateiName(std::string(mcErsteAnsichtsDatei)).existiertDatei() && !istEigenesBueroZuSehen(zustand))
-    zeigeEigenesBuero(zustand);
-}
-
-bool CAnwendungFeriant::istEigenesBueroZuSehen(const CSpielZustand & zustand)
-{
-  if (!ALokalerSpielerKlient::existiertLokalerSpieler())
-    return true;
-  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
-  if (bueros.empty() || bueros.front() == nullptr)
-    return true;
-  // Seen on the smallest screen the game offers, it is seen on any.
-  const float zoom = std::max(zustand.getZoomfaktorSpielansicht(), 0.01f);
-  const CIntvector2D relativ =
-    CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand.getSpielansichtsPosition();
-  const float x = static_cast<float>(relativ.getX()) / zoom, y = static_cast<float>(relativ.getY()) / zoom;
-  return x >= 0.0f && y >= 0.0f && x < static_cast<float>(CHelfer::getBildschirmAufloesungX()) &&
-         y < static_cast<float>(CHelfer::getBildschirmAufloesungY());
 }
 
 bool CAnwendungFeriant::stehenFremdeBueros()

@@ -60,13 +60,8 @@ public:
   static void zeigeEigenesBuero(CSpielZustand & zustand);
   // Where the view of a game that begins stands: where its player left a loaded game, at his own
   // office in a new game that others play too (network or computer players), else where the game
-  // state's file puts it, and at his office when no file sets it and the default view misses it.
+  // state puts it.
   static void stelleErsteAnsichtEin(CSpielZustand & zustand);
-  // Whether the local player's first office lies in the view on the smallest screen; true when he
-  // has none.
-  static bool istEigenesBueroZuSehen(const CSpielZustand & zustand);
-  // The game state's settings read when a game begins.
-  static constexpr const char * mcErsteAnsichtsDatei = "%Spielstaende%Spielstand_.sav";
   // Whether another player than the local one has an office on the map.
   static bool stehenFremdeBueros();
 
