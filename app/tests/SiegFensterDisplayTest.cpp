@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -114,6 +115,65 @@ TEST_P(SpielErgebnisWeltDisplayTest, HintergrundIstDerDesSchauplatzes)
   // The screen covers the game: most of the window changed.
   EXPECT_GT(unterschiede(vorher, offen, CRechteck(0, 0, fensterBreite, fensterHoehe)),
             fensterBreite * fensterHoehe / 2);
+  ergebnis->setSichtbar(false);
+}
+// The screen covers the game: through its translucent panels the game beneath shows faintly, as one
+// layer of their pictures lets it, and nowhere else; a window opened under it changes nothing beside.
+TEST_P(SpielErgebnisWeltDisplayTest, SpielScheintNurDurchDieTafelnSchwach)
+{
+  mBerichtsOrdner = "siegfenster";
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> karte = bild("spielergebnis_karte_darunter");
+  zustand().oeffneMenue(MENUE_Sieg);
+  const std::vector<D3DCOLOR> fenster = bild("spielergebnis_fenster_darunter");
+  ASSERT_GT(unterschiede(karte, fenster, menueRechteck()), 0) << "the window changes the game's picture";
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  const std::vector<D3DCOLOR> ueberFenster = bild((std::string("spielergebnis_ueber_fenster_") + GetParam().welt).c_str());
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> ueberKarte = bild((std::string("spielergebnis_ueber_karte_") + GetParam().welt).c_str());
+  std::vector<CRechteck> tafeln;
+  for (CTView * tafel : {static_cast<CTView *>(CSpielErgebnisTestZugang::tafel(*ergebnis)),
+                         static_cast<CTView *>(CSpielErgebnisTestZugang::gewinnerTafel(*ergebnis))})
+  {
+    ASSERT_NE(tafel, nullptr);
+    const CIntvector2D mitte = mitteAufDemSchirm(*tafel);
+    tafeln.emplace_back(mitte.getX() - tafel->getBreite() / 2, mitte.getY() - tafel->getHoehe() / 2, tafel->getBreite(),
+                        tafel->getHoehe());
+  }
+  auto kanalAbstand = [](D3DCOLOR a, D3DCOLOR b)
+  {
+    long summe = 0;
+    for (int s = 0; s < 24; s += 8)
+      summe += std::abs(static_cast<int>((a >> s) & 0xFFu) - static_cast<int>((b >> s) & 0xFFu));
+    return summe;
+  };
+  long spiel = 0;
+  long durch = 0;
+  int ausserhalb = 0;
+  for (int y = 0; y < fensterHoehe; ++y)
+    for (int x = 0; x < fensterBreite; ++x)
+    {
+      const auto i = static_cast<std::size_t>(y * fensterBreite + x);
+      const bool inTafel = std::any_of(tafeln.begin(), tafeln.end(), [&](const CRechteck & r)
+                                       { return x >= r.getPositionX() && x < r.getPositionX() + r.getBreite() &&
+                                                y >= r.getPositionY() && y < r.getPositionY() + r.getHoehe(); });
+      const long d = kanalAbstand(ueberFenster[i], ueberKarte[i]);
+      if (!inTafel)
+        ausserhalb += d != 0 ? 1 : 0;
+      else
+      {
+        durch += d;
+        spiel += kanalAbstand(fenster[i], karte[i]);
+      }
+    }
+  EXPECT_EQ(ausserhalb, 0) << "the game shows beside the panels";
+  ASSERT_GT(spiel, 0) << "the window lies under a panel";
+  // One layer of alpha a over the opaque background keeps a*a + 1 - a of it, so at most a quarter of
+  // the game shows through, whatever the picture's alpha; more would mean more than one layer.
+  EXPECT_LE(durch * 10, spiel * 3) << "the game shows through the panels no more than faintly";
   ergebnis->setSichtbar(false);
 }
 INSTANTIATE_TEST_SUITE_P(Welten, SpielErgebnisWeltDisplayTest,
