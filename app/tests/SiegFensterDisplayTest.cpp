@@ -432,13 +432,14 @@ protected:
 
 std::string vergleichsFallName(const ::testing::TestParamInfo<std::tuple<std::pair<int, int>, SVergleichsFall>> & info)
 {
-  return std::get<1>(info.param).name + std::string("_") + std::to_string(std::get<0>(info.param).first);
+  return std::get<1>(info.param).name + std::string("_") + std::to_string(std::get<0>(info.param).first) + "x" +
+         std::to_string(std::get<0>(info.param).second);
 }
 } // namespace
 
 // Every text of the comparison page stands whole in its own place, apart from the others, as the
 // player reads it: each is found drawn alone, as wide as it was measured and within its cell, and no
-// text's pixels come near another's, at the smallest, a middle and a large window size.
+// text's pixels come near another's, at every window size the options offer.
 TEST_P(SiegVergleichDisplayTest, JedeSpalteStehtGanzUndFuerSich)
 {
   const SVergleichsFall & f = fall();
@@ -529,7 +530,9 @@ TEST_P(SiegVergleichDisplayTest, JedeSpalteStehtGanzUndFuerSich)
   for (CTextFeld * feld : felder)
     feld->setSichtbar(true);
   mBerichtsOrdner = "siegfenster";
-  bild(("siegvergleich_" + std::string(f.name) + "_" + std::to_string(groesse().first)).c_str());
+  bild(("siegvergleich_" + std::string(f.name) + "_" + std::to_string(groesse().first) + "x" +
+        std::to_string(groesse().second))
+         .c_str());
   for (std::size_t i = 1; i < f.spieler.size(); ++i)
     if (static_cast<int>(i) != f.verlassen)
       CNetzwerkSpieler::deleteNetzwerkSpieler(static_cast<std::uint32_t>(80 + i));
@@ -537,7 +540,8 @@ TEST_P(SiegVergleichDisplayTest, JedeSpalteStehtGanzUndFuerSich)
 INSTANTIATE_TEST_SUITE_P(
   Faelle, SiegVergleichDisplayTest,
   ::testing::Combine(
-    ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1280, 1024)),
+    ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1152, 864),
+                      std::make_pair(1280, 960), std::make_pair(1280, 1024)),
     ::testing::Values(
       SVergleichsFall{"ZweiMitVerlust", {"Spieler", "Gast"}, {8565, 0}, 1, ""},
       SVergleichsFall{"VierLangeNamen",
