@@ -6,6 +6,7 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "platform/windows/WindowsTypen.h"
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/ASpieler.h"
@@ -22,6 +23,8 @@
 namespace
 {
 constexpr std::uint32_t mcSiegVergleichWeiss = 0xFFFFFFFFu;
+// A name wraps at its spaces, and one long word within itself, so no part of it runs out of its cell.
+constexpr std::uint32_t mcNamensFormat = DT_WORDBREAK | DT_EDITCONTROL;
 const char * const mcSiegVergleichIkonen[] = {
   "%Ingamemenue%allgemein/ikon_spieler_gelb.png", "%Ingamemenue%allgemein/ikon_spieler_rot.png",
   "%Ingamemenue%allgemein/ikon_spieler_gruen.png", "%Ingamemenue%allgemein/ikon_spieler_blau.png"};
@@ -47,10 +50,14 @@ CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rec
     if (spieler == nullptr)
       continue;
     const std::string zeile = std::to_string(i);
-    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, L"", mcNamensFormat,
+                              mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpBilanz[i], "IM_Sieg_Multi_Bilanz" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpUrlauber[i], "IM_Sieg_Multi_Urlauber" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpPunkte[i], "IM_Sieg_Multi_Punkte" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    // The name's cell reaches down beside the row's second line, so that a long name goes on over
+    // two lines rather than being cut; it starts in the size of the row's values, level with them.
+    mpSpielerName[i]->setTextGroesse(mpBilanz[i]->getSchriftGroesse());
     const std::uint32_t farbe = spieler->getFarbe();
     for (CTextFeld * feld : {mpSpielerName[i], mpBilanz[i], mpUrlauber[i], mpPunkte[i]})
       feld->setTextFarbe(farbe);
@@ -133,9 +140,9 @@ void CSiegUnterMenueMultiPlayer::zeigeName(std::size_t zeile, const ISpieler & s
   mpSpielerName[zeile]->setText(CUText(spieler.getNamen()).getText());
   if (!CDummySpieler::hatVerlassen(spieler))
     return;
-  // In a column of its own after the points: his balance and guests stay readable, since his resort
-  // goes on counting for his points. White, as the page's headings: a player's colour such as red
-  // hardly reads on the page's dark ground.
+  // On a line of its own under his balance, guests and points, which stay readable beside it, since
+  // his resort goes on counting for his points. White, as the page's headings: a player's colour such
+  // as red hardly reads on the page's dark ground.
   if (mpVerlassen[zeile] == nullptr)
     erstelleTextAnzeigeObjekt(&mpVerlassen[zeile], "IM_Sieg_Multi_Verlassen" + std::to_string(zeile), mcOhneSpielerMarke, 0,
                               mcSiegVergleichWeiss, 1);

@@ -21,8 +21,8 @@ class ISpieler;
 // targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
 // is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
 // every 20th tick, and so does the mark of a player no longer in the game (he left, or the network
-// game ended): mcOhneSpielerMarke in white, in the page's text size, in a column of its own after the
-// points, beside his balance and guests.
+// game ended): mcOhneSpielerMarke in white, on a line of its own under his balance, guests and points.
+// Each column keeps to its cell: a long name goes on over the row's second line, beside that mark.
 // His resort stays with its guests, who go on counting for his points: the mark says so, or the
 // points rising after he went would read as a fault. Colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,

@@ -12,11 +12,16 @@
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/tests/SpielErgebnisTestHilfen.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "platform/windows/WindowsTypen.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -110,6 +115,65 @@ TEST_P(SpielErgebnisWeltDisplayTest, HintergrundIstDerDesSchauplatzes)
   // The screen covers the game: most of the window changed.
   EXPECT_GT(unterschiede(vorher, offen, CRechteck(0, 0, fensterBreite, fensterHoehe)),
             fensterBreite * fensterHoehe / 2);
+  ergebnis->setSichtbar(false);
+}
+// The screen covers the game: through its translucent panels the game beneath shows faintly, as one
+// layer of their pictures lets it, and nowhere else; a window opened under it changes nothing beside.
+TEST_P(SpielErgebnisWeltDisplayTest, SpielScheintNurDurchDieTafelnSchwach)
+{
+  mBerichtsOrdner = "siegfenster";
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> karte = bild("spielergebnis_karte_darunter");
+  zustand().oeffneMenue(MENUE_Sieg);
+  const std::vector<D3DCOLOR> fenster = bild("spielergebnis_fenster_darunter");
+  ASSERT_GT(unterschiede(karte, fenster, menueRechteck()), 0) << "the window changes the game's picture";
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  const std::vector<D3DCOLOR> ueberFenster = bild((std::string("spielergebnis_ueber_fenster_") + GetParam().welt).c_str());
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> ueberKarte = bild((std::string("spielergebnis_ueber_karte_") + GetParam().welt).c_str());
+  std::vector<CRechteck> tafeln;
+  for (CTView * tafel : {static_cast<CTView *>(CSpielErgebnisTestZugang::tafel(*ergebnis)),
+                         static_cast<CTView *>(CSpielErgebnisTestZugang::gewinnerTafel(*ergebnis))})
+  {
+    ASSERT_NE(tafel, nullptr);
+    const CIntvector2D mitte = mitteAufDemSchirm(*tafel);
+    tafeln.emplace_back(mitte.getX() - tafel->getBreite() / 2, mitte.getY() - tafel->getHoehe() / 2, tafel->getBreite(),
+                        tafel->getHoehe());
+  }
+  auto kanalAbstand = [](D3DCOLOR a, D3DCOLOR b)
+  {
+    long summe = 0;
+    for (int s = 0; s < 24; s += 8)
+      summe += std::abs(static_cast<int>((a >> s) & 0xFFu) - static_cast<int>((b >> s) & 0xFFu));
+    return summe;
+  };
+  long spiel = 0;
+  long durch = 0;
+  int ausserhalb = 0;
+  for (int y = 0; y < fensterHoehe; ++y)
+    for (int x = 0; x < fensterBreite; ++x)
+    {
+      const auto i = static_cast<std::size_t>(y * fensterBreite + x);
+      const bool inTafel = std::any_of(tafeln.begin(), tafeln.end(), [&](const CRechteck & r)
+                                       { return x >= r.getPositionX() && x < r.getPositionX() + r.getBreite() &&
+                                                y >= r.getPositionY() && y < r.getPositionY() + r.getHoehe(); });
+      const long d = kanalAbstand(ueberFenster[i], ueberKarte[i]);
+      if (!inTafel)
+        ausserhalb += d != 0 ? 1 : 0;
+      else
+      {
+        durch += d;
+        spiel += kanalAbstand(fenster[i], karte[i]);
+      }
+    }
+  EXPECT_EQ(ausserhalb, 0) << "the game shows beside the panels";
+  ASSERT_GT(spiel, 0) << "the window lies under a panel";
+  // One layer of alpha a over the opaque background keeps a*a + 1 - a of it, so at most a quarter of
+  // the game shows through, whatever the picture's alpha; more would mean more than one layer.
+  EXPECT_LE(durch * 10, spiel * 3) << "the game shows through the panels no more than faintly";
   ergebnis->setSichtbar(false);
 }
 INSTANTIATE_TEST_SUITE_P(Welten, SpielErgebnisWeltDisplayTest,
@@ -304,3 +368,186 @@ TEST_P(SpielErgebnisGroesseDisplayTest, LangerGleichstandPasstAufDasFeld)
 }
 INSTANTIATE_TEST_SUITE_P(Fenster, SpielErgebnisGroesseDisplayTest,
                          ::testing::Values(std::make_pair(800, 600), std::make_pair(1280, 1024)));
+
+namespace
+{
+// One comparison page to lay out: the players' names (the local player first), what each has spent,
+// the row of a player who then leaves (-1: nobody) and the bronze cup's conditions.
+struct SVergleichsFall
+{
+  const char * name;
+  std::vector<std::string> spieler;
+  std::vector<std::uint32_t> ausgaben;
+  int verlassen;
+  const char * bronze;
+};
+
+void PrintTo(const SVergleichsFall & fall, std::ostream * aus) { *aus << fall.name; }
+
+// Where a text was drawn on screen: the box of the pixels that change when it is shown.
+struct STinte
+{
+  int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1;
+  bool leer() const { return rechts < links; }
+};
+
+class SiegVergleichDisplayTest : public CSpielFensterDisplayTestBasis,
+                                 public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, SVergleichsFall>>
+{
+protected:
+  SiegVergleichDisplayTest()
+    : CSpielFensterDisplayTestBasis("SiegVergleich", "%Szenarien%freiesspiel_strand.dat", groesse().first,
+                                    groesse().second)
+  {
+  }
+  static std::pair<int, int> groesse() { return std::get<0>(GetParam()); }
+  static const SVergleichsFall & fall() { return std::get<1>(GetParam()); }
+
+  // A view's rectangle on screen.
+  CRechteck aufDemSchirm(CTView & view)
+  {
+    const CIntvector2D mitte = mitteAufDemSchirm(view);
+    return CRechteck(mitte.getX() - view.getBreite() / 2, mitte.getY() - view.getHoehe() / 2, view.getBreite(),
+                     view.getHoehe());
+  }
+  static STinte tinte(const std::vector<D3DCOLOR> & ohne, const std::vector<D3DCOLOR> & mit, const CRechteck & r)
+  {
+    STinte t;
+    const int breite = groesse().first;
+    for (int y = std::max(r.getPositionY(), 0); y < std::min(r.getPositionY() + r.getHoehe(), groesse().second); ++y)
+      for (int x = std::max(r.getPositionX(), 0); x < std::min(r.getPositionX() + r.getBreite(), breite); ++x)
+      {
+        const auto i = static_cast<std::size_t>(y * breite + x);
+        if (i < ohne.size() && i < mit.size() && ohne[i] != mit[i])
+        {
+          t.links = std::min(t.links, x);
+          t.rechts = std::max(t.rechts, x);
+          t.oben = std::min(t.oben, y);
+          t.unten = std::max(t.unten, y);
+        }
+      }
+    return t;
+  }
+};
+
+std::string vergleichsFallName(const ::testing::TestParamInfo<std::tuple<std::pair<int, int>, SVergleichsFall>> & info)
+{
+  return std::get<1>(info.param).name + std::string("_") + std::to_string(std::get<0>(info.param).first) + "x" +
+         std::to_string(std::get<0>(info.param).second);
+}
+} // namespace
+
+// Every text of the comparison page stands whole in its own place, apart from the others, as the
+// player reads it: each is found drawn alone, as wide as it was measured and within its cell, and no
+// text's pixels come near another's, at every window size the options offer.
+TEST_P(SiegVergleichDisplayTest, JedeSpalteStehtGanzUndFuerSich)
+{
+  const SVergleichsFall & f = fall();
+  ALokalerSpielerKlient::getLokalerSpieler().setName(f.spieler[0]);
+  std::vector<ISpieler *> spieler = {&ALokalerSpielerKlient::getLokalerSpieler()};
+  for (std::size_t i = 1; i < f.spieler.size(); ++i)
+  {
+    CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(80 + i));
+    ASSERT_NE(gast, nullptr);
+    gast->setName(f.spieler[i]);
+    spieler.push_back(gast);
+  }
+  for (std::size_t i = 0; i < spieler.size(); ++i)
+    const_cast<CAngestelltenStatistik &>(spieler[i]->getAngestelltenStatistik())
+      .bucheAusgabeAngestellter(spieler[i], "Berater", f.ausgaben[i]);
+  {
+    std::istringstream ein(std::string("Siegbedingungen: { ") + f.bronze + " }");
+    const CSiegBedingungen gelesen(ein);
+    CSpielEndeBedingungen::getAktuelle()->setSiegBedingungen("Bronze", &gelesen);
+  }
+  zustand().oeffneMenue(MENUE_Sieg);
+  CSiegMenue * fenster = anwendung->getSpieloberflaeche()->getBuero()->getSiegMenue();
+  ASSERT_NE(fenster, nullptr);
+  auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
+  ASSERT_NE(seite, nullptr);
+  if (f.verlassen > 0)
+    CNetzwerkSpieler::deleteNetzwerkSpieler(static_cast<std::uint32_t>(80 + f.verlassen));
+  seite->aktualisiere();
+  using Z = CSiegFensterTestZugang;
+  if (f.verlassen > 0)
+  {
+    ASSERT_NE(Z::verlassen(*seite, f.verlassen), nullptr);
+  }
+  ASSERT_NE(Z::bilanz(*seite, 0), nullptr);
+  EXPECT_NE(Z::bilanz(*seite, 0)->getText().find(L"."), std::wstring::npos) << "a balance with thousands";
+
+  std::vector<CTextFeld *> felder;
+  for (CTextFeld * feld : Z::alleTexte(*seite))
+    if (!feld->getText().empty())
+      felder.push_back(feld);
+  ASSERT_GE(felder.size(), 5u + 4u * f.spieler.size());
+  const CRechteck seitenFlaeche = aufDemSchirm(*seite);
+  for (CTextFeld * feld : felder)
+    feld->setSichtbar(false);
+  const std::vector<D3DCOLOR> grund = bild("siegvergleich_grund");
+  std::vector<STinte> tinten;
+  for (CTextFeld * feld : felder)
+  {
+    const std::string text = CHelfer::wstring2string(feld->getText());
+    feld->setSichtbar(true);
+    const CRechteck zelle = aufDemSchirm(*feld);
+    const STinte t = tinte(grund, bild("siegvergleich_probe"), seitenFlaeche);
+    tinten.push_back(t);
+    ASSERT_FALSE(t.leer()) << text << " is drawn";
+    EXPECT_GE(t.links, zelle.getPositionX()) << text;
+    EXPECT_GE(t.oben, zelle.getPositionY()) << text;
+    EXPECT_LT(t.rechts, zelle.getPositionX() + zelle.getBreite()) << text;
+    EXPECT_LT(t.unten, zelle.getPositionY() + zelle.getHoehe()) << text;
+    EXPECT_GE(feld->getSchriftGroesse(), static_cast<std::uint32_t>(groesse().second / 80)) << text << " can be read";
+    if ((feld->getTextFormat() & DT_WORDBREAK) != 0)
+    {
+      // Wrapped: every line within the cell, and none cut at its right edge.
+      EXPECT_LE(feld->getHoeheDesDargestelltenTextes(), zelle.getHoehe()) << text;
+      EXPECT_LT(t.rechts, zelle.getPositionX() + zelle.getBreite() - 1) << text;
+    }
+    else
+    {
+      // One line: it fits as measured, and what shows is as wide as the measured text.
+      const RECT gemessen = feld->getTatsaechlicheTextAusmasse();
+      const int breite = static_cast<int>(gemessen.right - gemessen.left);
+      EXPECT_LE(breite, zelle.getBreite()) << text << " is cut";
+      EXPECT_GE(t.rechts - t.links + 1, breite - 2 - breite / 10) << text << " shows less than it says";
+    }
+    feld->setSichtbar(false);
+  }
+  // Apart: no two texts' pixels within 3 pixels of each other.
+  constexpr int abstand = 3;
+  for (std::size_t a = 0; a < felder.size(); ++a)
+    for (std::size_t b = a + 1; b < felder.size(); ++b)
+    {
+      const STinte & s = tinten[a];
+      const STinte & t = tinten[b];
+      const bool getrennt = s.rechts + abstand < t.links || t.rechts + abstand < s.links ||
+                            s.unten + abstand < t.oben || t.unten + abstand < s.oben;
+      EXPECT_TRUE(getrennt) << CHelfer::wstring2string(felder[a]->getText()) << " runs into "
+                            << CHelfer::wstring2string(felder[b]->getText());
+    }
+  for (CTextFeld * feld : felder)
+    feld->setSichtbar(true);
+  mBerichtsOrdner = "siegfenster";
+  bild(("siegvergleich_" + std::string(f.name) + "_" + std::to_string(groesse().first) + "x" +
+        std::to_string(groesse().second))
+         .c_str());
+  for (std::size_t i = 1; i < f.spieler.size(); ++i)
+    if (static_cast<int>(i) != f.verlassen)
+      CNetzwerkSpieler::deleteNetzwerkSpieler(static_cast<std::uint32_t>(80 + i));
+}
+INSTANTIATE_TEST_SUITE_P(
+  Faelle, SiegVergleichDisplayTest,
+  ::testing::Combine(
+    ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768), std::make_pair(1152, 864),
+                      std::make_pair(1280, 960), std::make_pair(1280, 1024)),
+    ::testing::Values(
+      SVergleichsFall{"ZweiMitVerlust", {"Spieler", "Gast"}, {8565, 0}, 1, ""},
+      SVergleichsFall{"VierLangeNamen",
+                      {"Maximiliane Sonnenschein-Weber", "Friedrich Wilhelm von Hohenberg",
+                       "AlexandraKatharinaVonUndZuSteinX", "Bartholomaeus Zimmermann-Krause"},
+                      {1234567, 98765, 8565, 1000},
+                      2,
+                      "Bilanzsumme = 1000000 Hoechstzeit = 52 Urlauber = N 0 J 5000"})),
+  vergleichsFallName);

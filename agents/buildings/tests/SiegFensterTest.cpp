@@ -224,9 +224,9 @@ TEST(SiegFensterTest, FuehrendIstNurWerVorneLiegt)
   EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
 }
 
-// A player who leaves a network game keeps his row and his colour, marked as gone in the page's text
-// size and in white; a seat closed from the start has no row: the players after it move up, each with
-// his own seat's icon.
+// A player who leaves a network game keeps his row and his colour, marked as gone in white, on a line
+// of its own under his row; a seat closed from the start has no row: the players after it move up,
+// each with his own seat's icon.
 TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
 {
   CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
@@ -248,12 +248,12 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   ASSERT_NE(Z::name(*seite, 1), nullptr);
   EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast");
   EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
-  // The mark reads as the page does: in its text size, in white whatever the player's colour, in a
-  // column of its own; his name, balance, guests and points stay to be read beside it.
+  // The mark reads as the page does: in a size near the row's, in white whatever the player's colour,
+  // in a place of its own; his name, balance, guests and points stay to be read beside it.
   ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
   EXPECT_TRUE(Z::verlassen(*seite, 1)->istSichtbar());
   EXPECT_EQ(Z::verlassen(*seite, 1)->getText(), CSiegUnterMenueMultiPlayer::mcOhneSpielerMarke);
-  EXPECT_EQ(Z::verlassen(*seite, 1)->getSchriftGroesse(), Z::name(*seite, 0)->getSchriftGroesse());
+  EXPECT_GE(Z::verlassen(*seite, 1)->getSchriftGroesse() * 3, Z::bilanz(*seite, 0)->getSchriftGroesse() * 2);
   EXPECT_EQ(Z::verlassen(*seite, 1)->getTextFarbe(), 0xFFFFFFFFu);
   const CTextFeld & marke = *Z::verlassen(*seite, 1);
   for (CTextFeld * feld : {Z::name(*seite, 1), Z::bilanz(*seite, 1), Z::urlauber(*seite, 1), Z::punkte(*seite, 1)})
@@ -261,7 +261,9 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
     EXPECT_TRUE(feld->istSichtbar());
     EXPECT_FALSE(feld->getText().empty());
     const bool getrennt = feld->getPositionX() + feld->getBreite() <= marke.getPositionX() ||
-                          marke.getPositionX() + marke.getBreite() <= feld->getPositionX();
+                          marke.getPositionX() + marke.getBreite() <= feld->getPositionX() ||
+                          feld->getPositionY() + feld->getHoehe() <= marke.getPositionY() ||
+                          marke.getPositionY() + marke.getHoehe() <= feld->getPositionY();
     EXPECT_TRUE(getrennt) << CHelfer::wstring2string(feld->getText()) << " lies under the mark";
   }
   EXPECT_EQ(Z::verlassen(*seite, 0), nullptr);

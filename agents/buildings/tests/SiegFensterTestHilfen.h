@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class CSiegFensterTestZugang
 {
@@ -52,6 +53,19 @@ public:
   static CTextFeld * verlassen(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpVerlassen[zeile(i)]; }
   // The row's colour icon; null where the row has no player.
   static CHintergrundGrafikDekorierer * farbe(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerFarbe[zeile(i)]; }
+  // Every text field of the comparison page: headings, the cells of every row, the marks of players
+  // who left and the targets.
+  static std::vector<CTextFeld *> alleTexte(CSiegUnterMenueMultiPlayer & s)
+  {
+    std::vector<CTextFeld *> felder = {s.mpUeberschrift,        s.mpSpielerUeberschrift, s.mpBilanzUeberschrift,
+                                       s.mpUrlauberUeberschrift, s.mpPunkteUeberschrift,  s.mpMaxDauer,
+                                       s.mpBilanzZiel,           s.mpUrlauberZiel};
+    for (const auto * spalte : {&s.mpSpielerName, &s.mpBilanz, &s.mpUrlauber, &s.mpPunkte, &s.mpVerlassen})
+      for (CTextFeld * feld : *spalte)
+        if (feld != nullptr)
+          felder.push_back(feld);
+    return felder;
+  }
   static std::wstring maxDauer(CSiegUnterMenueMultiPlayer & s) { return s.mpMaxDauer->getText(); }
   static std::wstring bilanzZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpBilanzZiel->getText(); }
   static std::wstring urlauberZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpUrlauberZiel->getText(); }

@@ -54,6 +54,9 @@ public:
   static CTextFeld * urlauberZiel(CSpielErgebnisAnzeiger & s) { return s.mpUrlauberZiel; }
   static CTextFeld * bilanzZiel(CSpielErgebnisAnzeiger & s) { return s.mpBilanzZiel; }
   static IGrafikObjekt * hintergrund(CSpielErgebnisAnzeiger & s) { return s.mpHintergrundGrafik; }
+  // The ranking page's two translucent panels: the table's and the winner's.
+  static CHintergrundGrafikDekorierer * tafel(CSpielErgebnisAnzeiger & s) { return s.mpMultiOverlay; }
+  static CHintergrundGrafikDekorierer * gewinnerTafel(CSpielErgebnisAnzeiger & s) { return s.mpMultiGewinnerOverlay; }
 };
 
 class CTutorialTestZugang
