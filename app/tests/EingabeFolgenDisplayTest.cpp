@@ -101,12 +101,21 @@ protected:
 
   void SetUp() override
   {
+    // The screen the game's notices are kept on, as the program sets it from its settings: a notice
+    // low on a larger window would otherwise count as off the screen and never show.
+    mVorherigeAufloesung = {CHelfer::mAufloesungX, CHelfer::mAufloesungY};
+    CHelfer::setAufloesung(GetParam().breite, GetParam().hoehe);
     CSpielFensterDisplayTestBasis::SetUp();
     if (HasFatalFailure())
       return;
     breite = GetParam().breite;
     hoehe = GetParam().hoehe;
     stelleSdlEingabeEin();
+  }
+  void TearDown() override
+  {
+    CSpielFensterDisplayTestBasis::TearDown();
+    CHelfer::setAufloesung(mVorherigeAufloesung.first, mVorherigeAufloesung.second);
   }
 
   // ---- the timings ----
@@ -244,6 +253,7 @@ protected:
   }
 
   std::mt19937 zufall;
+  std::pair<int, int> mVorherigeAufloesung;
   int breite = 0;
   int hoehe = 0;
   std::optional<std::pair<CKoordinate, CKoordinate>> vorschau; // the path preview the last frame drew
