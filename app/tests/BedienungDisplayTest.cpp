@@ -161,9 +161,10 @@ TEST_F(BedienungDisplayTest, KlickAufJedesGebaeudeIkonBestelltNichts)
 }
 
 // The footpath tool, then drags with the real input handlers fed by SDL's mouse events: one let go
-// over the minimap, one let go below the strip of the screen a drag keeps the drawn pointer in. Each
-// drag ends where the button is released, and after it the drawn pointer, and with it the field the
-// cursor shows, is where the system's pointer is. The builder's window keeps out of the way meanwhile.
+// over the minimap, one let go over the status bar, below the line a drag holds the drawn pointer
+// above. Each drag ends where the button is released, and after it the drawn pointer, and with it the
+// field the cursor shows, is where the system's pointer is. The builder's window keeps out of the way
+// meanwhile.
 TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
 {
   CBauarbeiterMenueBefehle & befehle = oeffneBauarbeiterFenster();
@@ -248,18 +249,21 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
     istVorbei("let go over the minimap");
     const CIntvector2D unten(100, fensterHoehe * 80 / 100);
     bewege(unten);
-    cursorAuf(unten, "the pointer moved below the strip after the drag");
+    cursorAuf(unten, "the pointer moved low on the map after the drag");
 
-    // Let go below the strip: the drawn pointer stood at its edge, and is where the system's is at once.
-    const CIntvector2D tief(start.getX(), fensterHoehe * 80 / 100);
+    // Let go over the status bar: the drawn pointer stood at the line above it, and is where the
+    // system's is at once.
+    const CRechteck leiste =
+      ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeiste"), fensterBreite, fensterHoehe);
+    const CIntvector2D tief(start.getX(), leiste.getPositionY() + leiste.getHoehe() / 2);
     ziehe(start, tief);
     EXPECT_FALSE(spielAnsicht().getFeldUnterMaus() == spielAnsicht().berechneFeldKoordinaten(tief))
       << "while dragging, the drawn pointer keeps above the status bar";
     bild("fussweg_beim_ziehen");
     knopf(false);
-    istVorbei("let go below the strip");
+    istVorbei("let go over the status bar");
     frame();
-    cursorAuf(tief, "no move after letting go");
+    EXPECT_EQ(mausVerarbeiter->getAktuellerZustand().getMausPosition(), tief) << "no move after letting go";
     bild("fussweg_losgelassen");
   }
   if (di != nullptr)

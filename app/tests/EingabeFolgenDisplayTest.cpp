@@ -101,12 +101,21 @@ protected:
 
   void SetUp() override
   {
+    // The screen the game's notices are kept on, as the program sets it from its settings: a notice
+    // low on a larger window would otherwise count as off the screen and never show.
+    mVorherigeAufloesung = {CHelfer::mAufloesungX, CHelfer::mAufloesungY};
+    CHelfer::setAufloesung(GetParam().breite, GetParam().hoehe);
     CSpielFensterDisplayTestBasis::SetUp();
     if (HasFatalFailure())
       return;
     breite = GetParam().breite;
     hoehe = GetParam().hoehe;
     stelleSdlEingabeEin();
+  }
+  void TearDown() override
+  {
+    CSpielFensterDisplayTestBasis::TearDown();
+    CHelfer::setAufloesung(mVorherigeAufloesung.first, mVorherigeAufloesung.second);
   }
 
   // ---- the timings ----
@@ -244,6 +253,7 @@ protected:
   }
 
   std::mt19937 zufall;
+  std::pair<int, int> mVorherigeAufloesung;
   int breite = 0;
   int hoehe = 0;
   std::optional<std::pair<CKoordinate, CKoordinate>> vorschau; // the path preview the last frame drew
@@ -382,10 +392,10 @@ TEST_P(EingabeFolgenDisplayTest, JederTastendruckZaehlt)
   bild("nach_den_tasten");
 }
 
-// Footpaths dragged from the map: one to below the strip the drawn pointer keeps to while dragging,
-// held there while the view scrolls on; one let go over the minimap; one across the minimap and back.
-// Whatever the timings, the path ordered is the one the last frame's preview showed, from the field
-// pressed on; or none is ordered and a notice on the map says why. The minimap never moves the view
+// Footpaths dragged from the map: one into the status bar, below the line the drawn pointer is held
+// above while dragging, held there while the view scrolls on; one let go over the minimap; one across
+// the minimap and back. Whatever the timings, the path ordered is the one the last frame's preview
+// showed, from the field pressed on; or none is ordered and a notice on the map says why. The minimap never moves the view
 // for a drag that began on the map.
 TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
 {
@@ -401,6 +411,7 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
   ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
   CTView & karte = *anwendung->getSpieloberflaeche()->getUebersichtskarte();
   const CIntvector2D kartenMitte = mitteAufDemSchirm(karte);
+  const CRechteck leiste = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeiste"), breite, hoehe);
   // The player's office a little left of where the drags begin, so that most paths lie in his area.
   const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
   ASSERT_FALSE(bueros.empty());
@@ -424,7 +435,8 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
                                                                        hoehe * 40 / 100 + static_cast<int>(zufall() % 40));
     std::vector<CIntvector2D> weg;
     if (ziel == UnterDemStreifen)
-      weg = {start + CIntvector2D(40, hoehe / 10), CIntvector2D(start.getX() + 60, hoehe * 85 / 100)};
+      weg = {start + CIntvector2D(40, hoehe / 10),
+             CIntvector2D(start.getX() + 60, leiste.getPositionY() + leiste.getHoehe() / 2)};
     else
       weg = {kartenMitte + CIntvector2D(0, 20), kartenMitte};
     if (ziel == UeberDieKarteZurueck)

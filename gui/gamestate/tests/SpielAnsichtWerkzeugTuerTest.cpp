@@ -1149,8 +1149,10 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, EinDruckUnterDerZiehGrenzeBleibtWoErGedruec
     s.ansicht().initialisiere();
     maus.mBereich = CRechteck(0, 0, groesse.getX(), groesse.getY());
     const int grenze = groesse.getY() * KTuerZiehGrenze::mcEinschraenkungDesMausBereichs / 100;
+    // Presses spread over the screen below the line, wherever the constants put it.
+    const int unten = KTuerZiehGrenze::mcEinschraenkungDesMausBereichs;
     for (std::size_t i = 0; i < felder.size(); ++i)
-      for (const int prozent : {76, 86, 94})
+      for (const int prozent : {unten + (100 - unten) / 5, unten + (100 - unten) / 2, unten + (100 - unten) * 4 / 5})
       {
         const CKoordinate feld = felder[i];
         SCOPED_TRACE(std::to_string(groesse.getX()) + "x" + std::to_string(groesse.getY()) + " " + feld.alsString() +

@@ -198,8 +198,14 @@ TEST_F(SpielZustandTest, BauflaecheSchraenktDieMausEin)
   CSzTestMaus maus;
   CEingabe::mpMausVerarbeiter = &maus;
   CSpielZustandMitschrift m(z());
+  // The percentage the constants hold: 70 built in, the shipped data's own where the game reads it.
+  struct SProzent : KSpielansicht
+  {
+    static int wert() { return mcEinschraenkungDesMausBereichs; }
+  };
+  const int linie = 600 * SProzent::wert() / 100;
   z().setBauflaecheWirdAufgezogen(true);
-  EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, 420)) << "70 % of the 600 lines of the engine";
+  EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, linie)) << SProzent::wert() << " % of the 600 lines of the engine";
   maus.mBereich = CRechteck(-1, -1, -1, -1);
   z().setBauflaecheWirdAufgezogen(true);
   EXPECT_EQ(maus.mBereich, CRechteck(-1, -1, -1, -1)) << "unchanged flag: nothing happens";
@@ -207,7 +213,9 @@ TEST_F(SpielZustandTest, BauflaecheSchraenktDieMausEin)
   EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, 600));
   EXPECT_EQ(m.liste, (TSzListe{"Bauflaeche 1", "Bauflaeche 0"}));
   // A press below the line keeps its row in the area; one above it changes nothing.
-  for (const auto & [druck, hoehe] : {std::pair{100, 420}, {419, 420}, {420, 421}, {555, 556}, {599, 600}, {900, 600}})
+  const int tief = (linie + 600) / 2;
+  for (const auto & [druck, hoehe] :
+       {std::pair{100, linie}, {linie - 1, linie}, {linie, linie + 1}, {tief, tief + 1}, {599, 600}, {900, 600}})
   {
     z().setBauflaecheWirdAufgezogen(true, druck);
     EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, hoehe)) << druck;

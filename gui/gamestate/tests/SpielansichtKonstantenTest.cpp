@@ -256,8 +256,11 @@ TEST(SpielansichtKonstantenTest, NamenSindAbschnittUndSchluessel)
   KKonstanten::zuruecksetzen();
 }
 
-// The shipped data's own layout of the staff menus, where it differs from the built-in values.
+// The shipped data's own choices, where they differ from the built-in values: the layout of the staff
+// menus, and the line a drag holds the pointer above (the top of the status bar's band, 92 % of the
+// screen).
 const std::map<std::string, double> gMitgelieferteEigeneWahl = {
+    {"SpielansichtEinschraenkungDesMausBereichs", 92},
     {"AngestelltenMenueZuGrasAendernSpalte", 0},
     {"AngestelltenMenueZuGrasAendernZeile", 0},
     {"AngestelltenMenueZuErdeAendernSpalte", 1},
