@@ -90,8 +90,10 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
                           std::max(platz.getHoehe(), neu->getHoehe()));
   for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
   {
-    const CRechteck jetzt(hinweis->platz.getPositionX(), hinweis->text->getPositionY(), hinweis->platz.getBreite(),
-                          hinweis->platz.getHoehe());
+    // Where it is drawn now: risen, and moved with the map (its place follows the map too).
+    const CRechteck jetzt(hinweis->platz.getPositionX(),
+                          hinweis->text->getPositionY() + hinweis->text->getScrollVerschiebung().getY(),
+                          hinweis->platz.getBreite(), hinweis->platz.getHoehe());
     const bool wiederholt = hinweis->text->getText() == neu->getText() && ueberlappen(hinweis->platz, bedeckt);
     if (!wiederholt && !ueberlappen(jetzt, bedeckt))
     {
