@@ -544,12 +544,12 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   if (maus.wurdeRechteMausTasteLosgelassen())
     mRechtsHierGedruecktIm = -1;
   mZeigerUeberDerKarte = false;
-  // The preview belongs to the map under the pointer: over a window (its close button, say) or the
-  // minimap the map is hidden, and a footprint or a price left standing there would speak of a place
-  // the pointer has left.
-  mpCursor->setzeVerdeckt(true);
   if (!laeuftAufziehen())
   {
+    // The preview belongs to the map under the pointer: over a window (its close button, say) or the
+    // minimap the map is hidden, and a footprint or a place's word left standing there would speak of
+    // a place the pointer has left. A drag's marks stay: they show what the drag holds.
+    mpCursor->setzeVerdeckt(true);
     verbergeWegeAngaben();
     // A press here whose release a window took is over.
     if (maus.wurdeLinkeMausTasteLosgelassen())

@@ -80,9 +80,10 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
     return;
   gibHinweisGrund(*neu);
   // Centred in its field over the point it answers; its place is what its words cover, so that a
-  // short notice beside another leaves that one standing. An older notice is met where it stands now,
-  // risen or not: the new one takes its place. The same words said again at the same place replace
-  // the older ones also when those have risen clear of it: the player reads them once, standing anew.
+  // short notice beside another leaves that one standing. An older notice is met where it is drawn
+  // now, risen or not: one the new covers gives up its place. The same words said again at the same
+  // place replace the older ones also when those have risen clear of it: the player reads them once,
+  // standing anew.
   const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
   const int breite = ausmass.right > ausmass.left ? std::min(static_cast<int>(ausmass.right - ausmass.left), neu->getBreite())
                                                   : neu->getBreite();

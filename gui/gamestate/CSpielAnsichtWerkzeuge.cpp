@@ -96,8 +96,8 @@ bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfue
                                         const ASimulationsBefehl::SAblehnung & warum, const CAngestellter * wer,
                                         const std::wstring & ersatz)
 {
-  // What this order is to cost at the pointer, if it is a land order; any other order ends the wait
-  // for an earlier one's payment.
+  // What this order is to cost at the pointer, if it is a land order; any other order sent ends the
+  // wait for an earlier one's payment.
   std::optional<SKostenAmZeiger> kosten = std::exchange(mKostenDesBefehls, std::nullopt);
   if (ausfuehrbar)
   {
