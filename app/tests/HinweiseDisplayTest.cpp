@@ -162,3 +162,139 @@ TEST_F(HinweiseDisplayTest, BauarbeiterOhneWegSagtEsAnDerBaustelle)
   bild("bauarbeiter_ohne_weg_fenster");
   EXPECT_EQ(CBaustelle::getAnzahlBaustellen(), 1) << "the site stands for the way to come back";
 }
+
+// The same refusal said again at one place of the map, after any pause (the first one standing,
+// rising or risen clear of the place) and with the map scrolled between (the notice moves with it):
+// the player reads it once. Other words elsewhere keep their own.
+TEST_F(HinweiseDisplayTest, GleicheWorteAmGleichenOrtStehenEinmal)
+{
+  zustand().schliesseOffenesMenue();
+  const std::wstring grund = L"Nicht genug Geld";
+  struct SFall
+  {
+    int pause;   // frames between the clicks
+    int scrollY; // map pixels the view moves between them
+  };
+  for (const SFall fall : {SFall{0, 0}, SFall{60, 0}, SFall{125, 0}, SFall{150, 0}, SFall{0, 90}, SFall{0, -120},
+                           SFall{140, 60}})
+  {
+    CIntvector2D ort(fensterBreite / 2, fensterHoehe / 2);
+    for (int mal = 0; mal < 3; ++mal)
+    {
+      if (mal > 0)
+      {
+        bilder(fall.pause);
+        // The same place of the map, wherever the view's edges let it go and whatever its zoom.
+        const CIntvector2D vorher = zustand().getSpielansichtsPosition();
+        zustand().addiereZuSpielansichtsPosition(0, fall.scrollY);
+        ort = ort - (zustand().getSpielansichtsPosition() - vorher) / zustand().getZoomfaktorSpielansicht();
+      }
+      spielAnsicht().zeigeHinweis(grund, ort, rot);
+    }
+    spielAnsicht().zeigeHinweis(L"Zu weit", CIntvector2D(150, 150), rot);
+    const std::vector<std::wstring> jetzt = texte();
+    EXPECT_EQ(std::count(jetzt.begin(), jetzt.end(), grund), 1) << fall.pause << " frames, " << fall.scrollY << " pixels";
+    EXPECT_EQ(std::count(jetzt.begin(), jetzt.end(), std::wstring(L"Zu weit")), 1);
+    bilder(400);
+    ASSERT_TRUE(texte().empty());
+    zustand().addiereZuSpielansichtsPosition(0, -2 * fall.scrollY);
+  }
+}
+
+// The words that follow the pointer, for a path the player cannot pay and for a hotel's place no
+// guest reaches: drawn over a dark ground that fills their box, the box as high as their lines.
+TEST_F(HinweiseDisplayTest, WorteAmZeigerStehenAufDunklemGrund)
+{
+  CBauarbeiter * bauarbeiter = nullptr;
+  stelleBauarbeiterEinMitFenster(&bauarbeiter);
+  ASSERT_NE(bauarbeiter, nullptr);
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenueAngestellter(bauarbeiter);
+  const CIntvector2D ansicht = mitteAufDemSchirm(spielAnsicht()) -
+                               CIntvector2D(spielAnsicht().getBreite() / 2, spielAnsicht().getHoehe() / 2);
+  const auto pruefe = [&](CTextFeld * wort, const std::wstring & erwartet, const char * name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(wort != nullptr && wort->istSichtbar());
+    EXPECT_NE(wort->getText().find(erwartet), std::wstring::npos) << CHelfer::wstring2string(wort->getText());
+    const int zeilen = wort->getHoeheDesDargestelltenTextes();
+    EXPECT_GT(zeilen, 0);
+    EXPECT_LE(zeilen, wort->getHoehe()) << "every line in its box";
+    EXPECT_LE(wort->getHoehe() - zeilen, CSpielAnsicht::mcHinweisRand) << "no empty line below the words";
+    const CRechteck box(ansicht.getX() + wort->getPositionX(), ansicht.getY() + wort->getPositionY(), wort->getBreite(),
+                        wort->getHoehe());
+    const std::vector<D3DCOLOR> mit = bild(name);
+    wort->setSichtbar(false);
+    const std::vector<D3DCOLOR> ohne = bild((std::string(name) + "_ohne").c_str());
+    wort->setSichtbar(true);
+    EXPECT_GE(unterschiede(mit, ohne, box), box.getBreite() * box.getHoehe() * 4 / 5) << "the ground fills the box";
+  };
+
+  // A footpath the player cannot pay: its price and that it cannot be built, in red.
+  ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(0);
+  zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
+  const CIntvector2D von(fensterBreite / 3, fensterHoehe / 2), bis(fensterBreite / 3 + 150, fensterHoehe / 2 + 40);
+  maus(von, false, false);
+  maus(von, true, true);
+  maus(bis, true, false);
+  pruefe(spielAnsicht().getWegeAngaben(), L" \u2013 nicht baubar", "weg_nicht_baubar");
+  maus(bis, false, true);
+
+  // A hotel far from every footpath.
+  ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(10000000);
+  const CGebaeudeTyp & hotel = CSLSimulation::getSimulation().getGebaeudeFabrik().getPrototyp("Strandhotel");
+  zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  int unerreichbar = 0;
+  for (const CIntvector2D & punkt : {CIntvector2D(120, 420), CIntvector2D(fensterBreite / 2, 120)})
+  {
+    maus(punkt, false, false);
+    CTextFeld * wort = spielAnsicht().getBauplatzAngaben();
+    if (wort != nullptr && wort->istSichtbar())
+      pruefe(wort, L"Kein Gast kann es erreichen", ("bauplatz_unerreichbar_" + std::to_string(++unerreichbar)).c_str());
+  }
+  EXPECT_GT(unerreichbar, 0) << "no place far from the paths";
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+}
+
+// A hotel's footprint follows the pointer over the map; over a window the map beneath is hidden and
+// so is the footprint: the frame is the one with the tool's pictures switched off.
+TEST_F(HinweiseDisplayTest, VorschauVerschwindetUeberEinemFenster)
+{
+  CBauarbeiter * bauarbeiter = nullptr;
+  stelleBauarbeiterEinMitFenster(&bauarbeiter);
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Sieg);
+  const CGebaeudeTyp & hotel = CSLSimulation::getSimulation().getGebaeudeFabrik().getPrototyp("Strandhotel");
+  zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  ASSERT_EQ(zustand().getOffenesMenue(), MENUE_Sieg);
+  const CRechteck fenster = menueRechteck();
+  const CIntvector2D imFenster(fenster.getPositionX() + fenster.getBreite() / 2, fenster.getPositionY() + fenster.getHoehe() / 2);
+  const CIntvector2D aufDerKarte(std::max(40, fenster.getPositionX() / 2), fensterHoehe / 2);
+  ASSERT_FALSE(fenster.istIntvector2DInRechteck(aufDerKarte));
+  const auto ruhig = [&](const std::string & name) {
+    std::vector<D3DCOLOR> letztes = bild(name.c_str());
+    for (int i = 0; i < 50; ++i)
+    {
+      std::vector<D3DCOLOR> naechstes = bild(name.c_str());
+      const bool steht = naechstes == letztes;
+      letztes = std::move(naechstes);
+      if (steht)
+        break;
+    }
+    return letztes;
+  };
+  // What the tool's pictures add to the frame, the pointer at that point.
+  const CRechteck schirm(0, 0, fensterBreite, fensterHoehe);
+  const auto vorschau = [&](const CIntvector2D & zeiger, const std::string & name) {
+    maus(zeiger, false, false);
+    const std::vector<D3DCOLOR> mit = ruhig(name);
+    CHelfer::schalteGlobalesFlagEin("CursorAusblenden");
+    const std::vector<D3DCOLOR> ohne = ruhig(name + "_ausgeblendet");
+    CHelfer::schalteGlobalesFlagAus("CursorAusblenden");
+    return unterschiede(mit, ohne, schirm);
+  };
+  EXPECT_GT(vorschau(aufDerKarte, "vorschau_auf_der_karte"), 500) << "the footprint shows over the map";
+  EXPECT_EQ(vorschau(imFenster, "vorschau_zeiger_im_fenster"), 0) << "over the window no footprint stays";
+  EXPECT_GT(vorschau(aufDerKarte, "vorschau_wieder"), 500) << "back on the map, it follows again";
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  zustand().schliesseOffenesMenue();
+}

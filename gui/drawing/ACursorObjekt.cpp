@@ -52,7 +52,7 @@ void ACursorObjekt::setzeTextur(AKnotenRechteck & bild) const
 
 bool ACursorObjekt::zeigeWennErlaubt(const AKnotenRechteck & bild, const IKoordinateMitHoehe & position) const
 {
-  if (istGlobalesFlagGesetzt("CursorAusblenden"))
+  if (istGlobalesFlagGesetzt("CursorAusblenden") || (mpCursor != nullptr && mpCursor->istVerdeckt()))
     return false;
   setzeWeltTransformation(position);
   bild.malen(mpDevice);

@@ -42,7 +42,8 @@ protected:
   void setzeWeltTransformation(const IKoordinateMitHoehe & position) const;
   // Texture stage 0 := the picture's current texture.
   void setzeTextur(AKnotenRechteck & bild) const;
-  // Places and draws the picture unless "CursorAusblenden" is set; true when it was drawn.
+  // Places and draws the picture unless "CursorAusblenden" is set or the pointer stands over a view
+  // above the map; true when it was drawn.
   bool zeigeWennErlaubt(const AKnotenRechteck & bild, const IKoordinateMitHoehe & position) const;
 
 private:

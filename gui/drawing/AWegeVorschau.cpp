@@ -45,7 +45,7 @@ void AWegeVorschau::zeigeGeaenderteFelder(bool zeilenweise, const TFeldFunktion 
   const CBauFlaeche * flaeche = cursor != nullptr ? cursor->getBauFlaeche() : nullptr;
   CMap * echteKarte = CMap::getSimulationsMap();
   CMap * kopie = mpKartenKopie.get();
-  if (flaeche == nullptr || echteKarte == nullptr || kopie == nullptr)
+  if (flaeche == nullptr || echteKarte == nullptr || kopie == nullptr || cursor->istVerdeckt())
     return;
   const CKoordinate anfang = flaeche->getFeldKoordinate();
   const int no = flaeche->getAusdehnungNO();

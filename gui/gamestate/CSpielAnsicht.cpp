@@ -386,30 +386,29 @@ const std::vector<CSpielAnsicht::SLandWerkzeug> & CSpielAnsicht::getLandWerkzeug
 {
   using S = CSpielAnsicht;
   // In the order of the builder's land page; the buttons' pictures lie in the builder's folder.
-  static const std::vector<SLandWerkzeug> werkzeuge{
-    {SAM_LandHeben, &S::LandHeben, true, "LandHeben", "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_heben.png",
-     &mcPreisLandHeben, false},
-    {SAM_LandSenken, &S::LandSenken, true, "LandSenken",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_senken.png", &mcPreisLandSenken, false},
-    {SAM_UntergrundZuGras, &S::UntergrundZuGrasAendern, false, "UntergrundZuGrasAendern",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundgras.png", &mcPreisAenderungZuGras, false},
-    {SAM_UntergrundZuErde, &S::UntergrundZuErdeAendern, false, "UntergrundZuErdeAendern",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrunderde.png", &mcPreisAenderungZuErde, false},
-    {SAM_UntergrundZuStrand, &S::UntergrundZuStrandAendern, false, "UntergrundZuStrandAendern",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundstrand.png", &mcPreisAenderungZuStrand, false},
-    {SAM_UntergrundZuTopStrand, &S::UntergrundZuTopStrandAendern, false, "UntergrundZuTopStrandAendern",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundtopstrand.png", nullptr, true},
-    {SAM_UntergrundZuFels, &S::UntergrundZuFelsAendern, false, "UntergrundZuFelsAendern",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundfels.png", nullptr, true},
-    {SAM_BaumPflanzen, &S::BaumPflanzen, false, "BaumPflanzen",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_laubbaeume.png", &mcPreisBaum, false},
-    {SAM_PalmePflanzen, &S::PalmePflanzen, false, "PalmePflanzen",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_palmen.png", &mcPreisPalme, false},
-    {SAM_BaumEntfernen, &S::BaumEntfernen, false, "BaumEntfernen",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_baeumefaellen.png", &mcPreisAbholzen, false},
-    {SAM_BuschPflanzen, &S::BuschPflanzen, false, "BuschPflanzen",
-     "%Ingamemenue%angestellte/bauarbeiter/knopf_buesche.png", &mcPreisBusch, true},
-  };
+  static const std::vector<SLandWerkzeug> werkzeuge = [] {
+    std::vector<SLandWerkzeug> liste{
+      {SAM_LandHeben, &S::LandHeben, true, "LandHeben", "knopf_baumenue_heben.png", &mcPreisLandHeben, false},
+      {SAM_LandSenken, &S::LandSenken, true, "LandSenken", "knopf_baumenue_senken.png", &mcPreisLandSenken, false},
+      {SAM_UntergrundZuGras, &S::UntergrundZuGrasAendern, false, "UntergrundZuGrasAendern", "knopf_untergrundgras.png",
+       &mcPreisAenderungZuGras, false},
+      {SAM_UntergrundZuErde, &S::UntergrundZuErdeAendern, false, "UntergrundZuErdeAendern", "knopf_untergrunderde.png",
+       &mcPreisAenderungZuErde, false},
+      {SAM_UntergrundZuStrand, &S::UntergrundZuStrandAendern, false, "UntergrundZuStrandAendern",
+       "knopf_untergrundstrand.png", &mcPreisAenderungZuStrand, false},
+      {SAM_UntergrundZuTopStrand, &S::UntergrundZuTopStrandAendern, false, "UntergrundZuTopStrandAendern",
+       "knopf_untergrundtopstrand.png", nullptr, true},
+      {SAM_UntergrundZuFels, &S::UntergrundZuFelsAendern, false, "UntergrundZuFelsAendern", "knopf_untergrundfels.png",
+       nullptr, true},
+      {SAM_BaumPflanzen, &S::BaumPflanzen, false, "BaumPflanzen", "knopf_laubbaeume.png", &mcPreisBaum, false},
+      {SAM_PalmePflanzen, &S::PalmePflanzen, false, "PalmePflanzen", "knopf_palmen.png", &mcPreisPalme, false},
+      {SAM_BaumEntfernen, &S::BaumEntfernen, false, "BaumEntfernen", "knopf_baeumefaellen.png", &mcPreisAbholzen, false},
+      {SAM_BuschPflanzen, &S::BuschPflanzen, false, "BuschPflanzen", "knopf_buesche.png", &mcPreisBusch, true},
+    };
+    for (SLandWerkzeug & werkzeug : liste)
+      werkzeug.bild = "%Ingamemenue%angestellte/bauarbeiter/" + werkzeug.bild;
+    return liste;
+  }();
   return werkzeuge;
 }
 
@@ -469,6 +468,7 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   mHatMausEingabe = true;
   mSelbstVerarbeitet = true;
   mZeigerUeberDerKarte = true;
+  mpCursor->setzeVerdeckt(false);
   folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
   {
@@ -546,6 +546,11 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   mZeigerUeberDerKarte = false;
   if (!laeuftAufziehen())
   {
+    // The preview belongs to the map under the pointer: over a window (its close button, say) or the
+    // minimap the map is hidden, and a footprint or a place's word left standing there would speak of
+    // a place the pointer has left. A drag's marks stay: they show what the drag holds.
+    mpCursor->setzeVerdeckt(true);
+    verbergeWegeAngaben();
     // A press here whose release a window took is over.
     if (maus.wurdeLinkeMausTasteLosgelassen())
       mLinksHierGedrueckt = false;
@@ -862,16 +867,7 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
             std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) +
             L" Felder entfernt (markiert)";
   zeigeAnschlussMarke(naechstes);
-  const int hoehe = 7 * mcStandardSchriftgroesse;
-  const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
-  if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
-  {
-    mpBauplatzAngaben->setTextFormat(0x10u | buendigZumZeiger(ort));
-    mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
-    mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
-  }
-  mpBauplatzAngaben->setText(text);
-  mpBauplatzAngaben->setSichtbar(true);
+  zeigeZeigerWort(mpBauplatzAngaben, text, 0xFFFF6060u);
 }
 
 CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
@@ -973,27 +969,30 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
              std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, mFeldUnterMaus)) + L" Felder entfernt (markiert)." +
              (weitere.empty() ? std::wstring() : L"\n" + weitere);
   zeigeAnschlussMarke(naechstes);
-  // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
-  const int hoehe = (weitere.empty() ? 2 : 7) * mcStandardSchriftgroesse;
+  // The price and the second lines (the tube's, the way to the network) below it, in one box.
+  zeigeZeigerWort(mpWegeAngaben, weitere.empty() ? text : text + L"\n" + weitere,
+                  baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
+}
+
+void CSpielAnsicht::zeigeZeigerWort(CTextFeld *& feld, const std::wstring & text, std::uint32_t farbe)
+{
+  // Over a dark ground that keeps them legible on the reef, the sand and the buildings, in the size
+  // of one line of the price; the box as high as its lines, so that a short word leaves no empty line
+  // and a long reason is not cut. A text field draws where it was made: one that moves is made anew.
+  const std::uint32_t groesse = 3 * mcStandardSchriftgroesse / 2;
+  constexpr std::uint32_t cUmbruch = 0x10u;
+  const int hoehe =
+    std::max(messeTextHoehe(text, mcHinweisBreite, groesse, cUmbruch), static_cast<int>(groesse)) + mcHinweisRand;
   const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
-  if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
-  {
-    // One line, or the tube's lines wrapped; left of the pointer they end at its side of the box, or a
-    // short price stands a box's width away from the path it prices.
-    mpWegeAngaben->setTextFormat((weitere.empty() ? 0x20u : 0x10u) | buendigZumZeiger(ort));
-    // The second lines (the tube's, the way to the network) in the one line's size, over a dark ground
-    // that keeps them legible on the reef;
-    // left alone the field would take a size from its height that cuts them off.
-    if (!weitere.empty())
-    {
-      mpWegeAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
-      mpWegeAngaben->setHintergrundFarbe(0xA0000000u);
-    }
-  }
-  mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
-  // The box was sized for the second lines: they go into it below the first.
-  mpWegeAngaben->setText(weitere.empty() ? text : text + L"\n" + weitere);
-  mpWegeAngaben->setSichtbar(true);
+  stelleTextFeldHin(feld, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), farbe);
+  // Left of the pointer the lines end at its side of the box: a short price at the box's other side
+  // would stand a box's width away from what it prices.
+  feld->setTextFormat(cUmbruch | buendigZumZeiger(ort));
+  feld->setTextGroesse(groesse);
+  feld->setHintergrundFarbe(mcZeigerWortGrund);
+  feld->setTextFarbe(farbe);
+  feld->setText(text);
+  feld->setSichtbar(true);
 }
 
 void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
@@ -1017,7 +1016,7 @@ void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
   if (stelleTextFeldHin(mpAnschlussMarke, CRechteck(links.getX(), links.getY(), breite, hoehe), 0xFF40E0FFu))
   {
     mpAnschlussMarke->setTextFormat(0x20);
-    mpAnschlussMarke->setHintergrundFarbe(0xA0000000u);
+    mpAnschlussMarke->setHintergrundFarbe(mcZeigerWortGrund);
   }
   mpAnschlussMarke->setText(L"Wegenetz " + pfeil);
   mpAnschlussMarke->setSichtbar(true);

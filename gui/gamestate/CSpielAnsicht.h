@@ -29,6 +29,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,7 @@ public:
   static constexpr std::uint32_t mcHinweisSchrift = 16;           // text size of a notice
   static constexpr std::uint32_t mcHinweisGrund = 0xD0181818u;    // a notice's dark ground
   static constexpr int mcHinweisRand = 6;                          // pixels of ground below the lines
+  static constexpr std::uint32_t mcZeigerWortGrund = 0xA0000000u; // the ground of the words at the pointer
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -190,7 +192,7 @@ public:
     TFunktion aktion;
     bool einFeldBeimDruecken; // acts on the press, on the field under the pointer (a drag with the editing flag)
     const char * name;        // the staff command's: its button's tooltip key is "AnBef_" and the name
-    const char * bild;        // the button's picture; pressed, the same with "_an" before ".png"
+    std::string bild;         // the button's picture; pressed, the same with "_an" before ".png"
     const TKonstante<int> * preis; // what one field costs, for the tooltip; null: the tooltip names 0
     bool nurZumEditieren;     // on the land page only with the editing flag
   };
@@ -360,6 +362,11 @@ private:
   CIntvector2D getOrtNebenDemZeiger(int hoehe) const;
   // The alignment flag for a word's box at that place: a box left of the pointer ends its lines there.
   std::uint32_t buendigZumZeiger(const CIntvector2D & ort) const;
+  // The words that follow the pointer (a dragged path's price, a building place's reason) in their
+  // box beside it, made or moved there.
+  void zeigeZeigerWort(CTextFeld *& feld, const std::wstring & text, std::uint32_t farbe);
+  // The height of the lines a text takes in a field of that width, size and format.
+  int messeTextHoehe(const std::wstring & text, int breite, std::uint32_t groesse, std::uint32_t format);
   // A text field of the view on that place: one that moved is made anew (a text field draws where it
   // was made); true when made now, so that the caller gives it its looks.
   bool stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe);
@@ -494,6 +501,17 @@ private:
     CRechteck platz;           // where it was put, moved with the view's scrolling
   };
   std::list<SHinweis> mHinweise;
+  // A land order's price, to rise at the place of the click once the builder pays it.
+  struct SKostenAmZeiger
+  {
+    const CAngestellter * wer; // the builder who pays
+    int betrag;
+    CFloatVektor2D ort; // map pixels
+  };
+  std::optional<SKostenAmZeiger> mKostenDesBefehls; // the order about to go through the door
+  std::optional<SKostenAmZeiger> mKostenAmZeiger;   // the order sent, until it is paid
+  // The price of the land order about to be sent, shown beside the pointer when it is paid.
+  void merkeKostenAmZeiger(const CBauarbeiter & bauarbeiter, int preis);
   CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
   CTextFeld * mpAnschlussMarke = nullptr; // a child of the view: where the guests' network is nearest
   CTextFeld * mpBauplatzAngaben = nullptr; // a child of the view: a building's place no guest reaches

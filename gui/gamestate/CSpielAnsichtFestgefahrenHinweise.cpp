@@ -98,17 +98,21 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
   if (stand == mErreichbarkeitGeprueft)
     return;
   mErreichbarkeitGeprueft = stand;
-  std::set<std::uint32_t> unerreichbar, ohneGaeste;
+  std::set<std::uint32_t> gesehen, unerreichbar, ohneGaeste;
   for (IGebaeude * gebaeude : gebaeudeListe)
   {
+    // The list holds a building of several fields once per field: the simulation is asked once for
+    // the building, and it gets one word.
     if (gebaeude == nullptr)
+      continue;
+    const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
+    if (!gesehen.insert(id).second)
       continue;
     // A hotel guests reach but leave at once, or an attraction no hotel's guest can walk to.
     if (const char * abreise = CUrlauber::warumOhneGaeste(*gebaeude))
     {
-      // The list holds a building of several fields once per field: one word for the building.
-      const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
-      if (ohneGaeste.insert(id).second && mOhneGaesteGemeldet.count(id) == 0)
+      ohneGaeste.insert(id);
+      if (mOhneGaesteGemeldet.count(id) == 0)
       {
         const CKoordinate & feld = gebaeude->getKoordinate();
         CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
@@ -120,9 +124,9 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
     }
     if (!CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
       continue;
-    const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
     // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
-    if (!unerreichbar.insert(id).second || mUnerreichbarGemeldet.count(id) != 0)
+    unerreichbar.insert(id);
+    if (mUnerreichbarGemeldet.count(id) != 0)
       continue;
     std::string name = gebaeude->getGebaeudeTyp().getName();
     if (const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude->getKoordinate());

@@ -80,8 +80,10 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
     return;
   gibHinweisGrund(*neu);
   // Centred in its field over the point it answers; its place is what its words cover, so that a
-  // short notice beside another leaves that one standing. An older notice is met where it stands now,
-  // risen or not: the new one takes its place.
+  // short notice beside another leaves that one standing. An older notice is met where it is drawn
+  // now, risen or not: one the new covers gives up its place. The same words said again at the same
+  // place replace the older ones also when those have risen clear of it: the player reads them once,
+  // standing anew.
   const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
   const int breite = ausmass.right > ausmass.left ? std::min(static_cast<int>(ausmass.right - ausmass.left), neu->getBreite())
                                                   : neu->getBreite();
@@ -89,9 +91,12 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
                           std::max(platz.getHoehe(), neu->getHoehe()));
   for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
   {
-    const CRechteck jetzt(hinweis->platz.getPositionX(), hinweis->text->getPositionY(), hinweis->platz.getBreite(),
-                          hinweis->platz.getHoehe());
-    if (!ueberlappen(jetzt, bedeckt))
+    // Where it is drawn now: risen, and moved with the map (its place follows the map too).
+    const CRechteck jetzt(hinweis->platz.getPositionX(),
+                          hinweis->text->getPositionY() + hinweis->text->getScrollVerschiebung().getY(),
+                          hinweis->platz.getBreite(), hinweis->platz.getHoehe());
+    const bool wiederholt = hinweis->text->getText() == neu->getText() && ueberlappen(hinweis->platz, bedeckt);
+    if (!wiederholt && !ueberlappen(jetzt, bedeckt))
     {
       ++hinweis;
       continue;
@@ -205,20 +210,26 @@ void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
 
 int CSpielAnsicht::messeHinweisHoehe(const std::wstring & text, const CRechteck & platz)
 {
-  // In a field as high as the screen, which is never drawn: in the low field of one line the text
-  // would be made smaller to fit instead of taller. A text taller than the screen is made smaller in
-  // the screen's height. Only a child of the view has a surface to lay the lines out on.
   const int einzeilig = platz.getHoehe();
-  const int hoechstens = std::max(einzeilig, CHelfer::mAufloesungY);
-  auto mass = std::make_unique<CAufsteigenderText>(
-    CRechteck(platz.getPositionX(), platz.getPositionY(), platz.getBreite(), hoechstens), 0);
+  const int hoehe = messeTextHoehe(text, platz.getBreite(), mcHinweisSchrift, DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL) +
+                    mcHinweisRand;
+  return std::clamp(hoehe, einzeilig, std::max(einzeilig, CHelfer::mAufloesungY));
+}
+
+int CSpielAnsicht::messeTextHoehe(const std::wstring & text, int breite, std::uint32_t groesse, std::uint32_t format)
+{
+  // In a field as high as the screen, which is never drawn: in a low field the text would be made
+  // smaller to fit instead of taller. A text taller than the screen is made smaller in the screen's
+  // height. Only a child of the view has a surface to lay the lines out on.
+  auto mass = std::make_unique<CTextFeld>(CRechteck(0, 0, breite, std::max(1, CHelfer::mAufloesungY)), 0u, 0u);
   mass->setSichtbar(true);
   mass->setText(text);
-  gibHinweisGrund(*mass);
+  mass->setTextGroesse(groesse);
+  mass->setTextFormat(format);
   CTView::fuegeZu(mass.get());
-  const int hoehe = mass->getHoeheDesDargestelltenTextes() + mcHinweisRand;
+  const int hoehe = mass->getHoeheDesDargestelltenTextes();
   getUnterViewListe().remove(mass.get());
-  return std::clamp(hoehe, einzeilig, hoechstens);
+  return hoehe;
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
@@ -314,6 +325,16 @@ void CSpielAnsicht::wennGeldDurchGebaeudeEingenommenWurde(const IGebaeude & geba
 
 void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag)
 {
+  // A builder's land order that was sent from here: its price rises where the player clicked. His
+  // other costs show through their building, or beside the pointer while a path is dragged.
+  if (mKostenAmZeiger.has_value() && mKostenAmZeiger->wer == &angestellter &&
+      static_cast<std::uint32_t>(mKostenAmZeiger->betrag) == betrag)
+  {
+    const CFloatVektor2D ort = mKostenAmZeiger->ort;
+    mKostenAmZeiger.reset();
+    erstelleAufsteigendenText(ort, -static_cast<int>(betrag));
+    return;
+  }
   // A staff member that stands nowhere yet has no place for a text.
   if (!angestellter.hatArbeitgeber() || !angestellter.getArbeitgeberConst()->istLokalerSpieler() ||
       angestellter.getTypNamen() == "Bauarbeiter" || !angestellter.hatAufenthaltsort())

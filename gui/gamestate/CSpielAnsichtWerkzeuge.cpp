@@ -57,7 +57,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 CAngestellter * CSpielAnsicht::getSelektiertenAngestellten() const
 {
@@ -94,11 +96,15 @@ bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfue
                                         const ASimulationsBefehl::SAblehnung & warum, const CAngestellter * wer,
                                         const std::wstring & ersatz)
 {
+  // What this order is to cost at the pointer, if it is a land order; any other order sent ends the
+  // wait for an earlier one's payment.
+  std::optional<SKostenAmZeiger> kosten = std::exchange(mKostenDesBefehls, std::nullopt);
   if (ausfuehrbar)
   {
     // Every order the player gives on the map shows in the log, so that a click can be told from one
     // that ordered nothing.
     CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgeschickt");
+    mKostenAmZeiger = std::move(kosten);
     befehl.schickeAb();
     return true;
   }
@@ -187,7 +193,20 @@ void CSpielAnsicht::aendereLand()
                                 ? CBauFlaeche(map, CKoordinate(mAktionsStart), mFeldUnterMaus)
                                 : getCursorFlaeche();
   TBefehl befehl(bauarbeiter, flaeche);
+  merkeKostenAmZeiger(*bauarbeiter, TBefehl::getPreis());
   schickeOderSagWarum(befehl, bauarbeiter, L"Das Land kann hier nicht ver\u00E4ndert werden");
+}
+
+void CSpielAnsicht::merkeKostenAmZeiger(const CBauarbeiter & bauarbeiter, int preis)
+{
+  // The builder pays when the order runs: at once here, a moment later in a network game, and not at
+  // all when the land would not move after all. The text shows what he paid, beside the pointer's
+  // picture where the player clicked, and stays over that place of the map.
+  if (preis <= 0)
+    return;
+  const CIntvector2D nebenDemZeiger(ProzentToPixel(5.0f, getBreite()), -2 * mcStandardSchriftgroesse);
+  mKostenDesBefehls = SKostenAmZeiger{&bauarbeiter, preis,
+                                      CFloatVektor2D(berechneMapPixel(mAuswahlMausPosition + nebenDemZeiger))};
 }
 
 void CSpielAnsicht::LandHeben() { aendereLand<CSimulationsBefehlBauarbeiterHebtLand>(); }
@@ -215,6 +234,8 @@ void CSpielAnsicht::aendereFlaechenArt(unsigned int art)
     ausfuehrbar = false;
     warum.grund = nichts;
   }
+  // The price of the fields that change, taken before they do.
+  merkeKostenAmZeiger(*bauarbeiter, befehl.getPreis());
   schickeOderSagWarum(befehl, ausfuehrbar, warum, bauarbeiter, L"Hier kann nichts ver\u00E4ndert werden");
 }
 

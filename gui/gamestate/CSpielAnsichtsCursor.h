@@ -26,6 +26,10 @@ public:
   // Fires only when the value changes.
   void setzeAktiv(bool aktiv);
   bool istAktiv() const { return mAktiv; }
+  // The pointer stands over a view above the map (a window, the minimap): what the tool would do
+  // under it is hidden there, its pictures are not drawn until the pointer is back on the map.
+  void setzeVerdeckt(bool verdeckt) { mVerdeckt = verdeckt; }
+  bool istVerdeckt() const { return mVerdeckt; }
   // Null before the first setzeBauFlaeche; valid until the next one: listeners copy what they keep.
   const CBauFlaeche * getBauFlaeche() const { return mpBauFlaeche.get(); }
 
@@ -40,5 +44,6 @@ public:
 private:
   std::unique_ptr<CBauFlaeche> mpBauFlaeche;
   bool mAktiv = false;
+  bool mVerdeckt = false;
   CEreignis1<const CSpielAnsichtsCursor *> mAenderung;
 };

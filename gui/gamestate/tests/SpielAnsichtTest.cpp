@@ -28,6 +28,7 @@
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CSchiene.h"
@@ -815,6 +816,86 @@ TEST_F(SpielAnsichtTest, LandHebenMitUndOhneEditieren)
   ASSERT_EQ(vermittler.namen.size(), 1u);
   const CBauFlaeche rechteck(&s.map(), CKoordinate(44, 42), CKoordinate(46, 42));
   EXPECT_EQ(rechteck.getAusdehnungNO() * rechteck.getAusdehnungSO(), 4);
+}
+
+// Land orders say what they cost where the player clicked: after the click a red text of the amount
+// the employer paid rises beside the pointer (none where nothing was paid), and a payment that comes
+// later, as in a network game, rises at the place of the click, not where the pointer went since.
+TEST_F(SpielAnsichtTest, LandAuftraegeZeigenIhreKostenAmZeiger)
+{
+  // The fields around (44, 44) on the screen, whose texts are made.
+  s.setzeAnsicht(44 * 75 - 320, 44 * 44 - 240, 1.0f);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CSaTestVermittler vermittler;
+  vermittler.ausfuehren = true;
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  const auto & texte = s.ansicht().getAufsteigendeTexte();
+  struct SFall
+  {
+    TSpielansichtsModus modus;
+    CKoordinate von, bis;
+  };
+  const SFall faelle[] = {
+    {SAM_LandHeben, {44, 42}, {44, 42}},        {SAM_LandSenken, {44, 42}, {44, 42}},
+    {SAM_UntergrundZuErde, {44, 46}, {45, 47}}, {SAM_UntergrundZuGras, {44, 46}, {45, 47}},
+    {SAM_BaumPflanzen, {46, 42}, {47, 43}},     {SAM_PalmePflanzen, {42, 46}, {44, 48}},
+    {SAM_BaumEntfernen, {46, 42}, {47, 43}},    {SAM_UntergrundZuGras, {44, 46}, {45, 47}},
+  };
+  int bezahlt = 0;
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(fall.modus)) + " at " + fall.von.alsString());
+    modus(fall.modus);
+    const int saldo = s.lokal().getKonto().getSaldo();
+    const std::size_t vorher = texte.size();
+    if (fall.von == fall.bis)
+      s.maus(s.mausUeber(fall.von), 1);
+    else
+      s.maus(s.mausUeber(fall.von), 1), s.maus(s.mausUeber(fall.bis));
+    const CIntvector2D zeiger = s.mausUeber(fall.bis);
+    s.maus(zeiger, 0);
+    const int kosten = saldo - s.lokal().getKonto().getSaldo();
+    ASSERT_GE(kosten, 0);
+    if (kosten == 0)
+    {
+      // The refusal's reason may stand there; no amount does.
+      for (auto text = std::next(texte.begin(), static_cast<std::ptrdiff_t>(vorher)); text != texte.end(); ++text)
+        EXPECT_NE((*text)->getText().rfind(L"-", 0), 0u) << "nothing paid, nothing shown";
+      continue;
+    }
+    ++bezahlt;
+    ASSERT_EQ(texte.size(), vorher + 1);
+    CAufsteigenderText & text = *texte.back();
+    EXPECT_EQ(text.getText(), L"-" + std::to_wstring(kosten));
+    EXPECT_EQ(text.getTextFarbe(), 0xFFFF0000u);
+    // Beside the pointer's picture, a line above its hot spot: the pointer hides none of it.
+    EXPECT_GT(text.getPosition().getX(), zeiger.getX());
+    EXPECT_LT(text.getPosition().getX(), zeiger.getX() + s.ansicht().getBreite() / 10);
+    EXPECT_LT(text.getPosition().getY(), zeiger.getY());
+    EXPECT_GT(text.getPosition().getY() + text.getHoehe(), zeiger.getY() - 4 * SSaDarstellung::groesse);
+  }
+  EXPECT_GE(bezahlt, 6) << "the orders changed the land and were paid";
+
+  // Sent now, paid later: the text rises at the click, once, and a builder's other payments show none.
+  vermittler.ausfuehren = false;
+  modus(SAM_LandHeben);
+  const CIntvector2D klick = s.mausUeber(CKoordinate(45, 41));
+  s.maus(klick, 1);
+  s.maus(klick, 0);
+  const std::size_t vorher = texte.size();
+  s.maus(s.mausUeber(CKoordinate(50, 46)));
+  const int preis = CSimulationsBefehlBauarbeiterHebtLand::getPreis();
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(bauarbeiter, static_cast<std::uint32_t>(preis + 1));
+  EXPECT_EQ(texte.size(), vorher) << "another amount is not the land order's";
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(bauarbeiter, static_cast<std::uint32_t>(preis));
+  ASSERT_EQ(texte.size(), vorher + 1);
+  EXPECT_EQ(texte.back()->getText(), L"-" + std::to_wstring(preis));
+  EXPECT_GT(texte.back()->getPosition().getX(), klick.getX());
+  EXPECT_LT(texte.back()->getPosition().getY(), klick.getY());
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(bauarbeiter, static_cast<std::uint32_t>(preis));
+  EXPECT_EQ(texte.size(), vorher + 1) << "paid once, shown once";
 }
 
 // With the editing flag a building type is placed for the builder's employer, the airport without
