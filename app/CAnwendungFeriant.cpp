@@ -4,6 +4,7 @@
 #include "app/CSpieloberflaeche.h"
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
@@ -11,7 +12,6 @@
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
-#include "foundation/CFloatRechteck.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "foundation/CWText.h"
@@ -159,8 +159,9 @@ void CAnwendungFeriant::stelleErsteAnsichtEin(CSpielZustand & zustand)
   // or a chapter with computer players' offices) opens at the player's own office, so that he finds
   // himself, not the map's corner, where another's office may stand and he would build beside it in
   // vain. A game of his alone keeps a first view that the game state's file sets, and a tutorial the
-  // map's own one, which its pages and lessons start from; otherwise the map's own view, its empty
-  // north-west corner, is kept only when it shows him his office.
+  // map's own one, which its pages and lessons start from; otherwise the map's own view, its
+  // north-west corner, is kept only when it shows him his office: a newcomer who opens on empty land
+  // does not know where his resort begins.
   if (!CSLSimulation::getGeladenerSpielstand().empty())
     zustand.ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
   else if (CNetzwerkSpielStand::istNetzwerkSpiel() || stehenFremdeBueros())
