@@ -639,6 +639,8 @@ TEST_P(CErsterBlickDisplayTest, DasEigeneBueroIstZuSehen)
   const auto & [fall, groesse] = GetParam();
   ASSERT_TRUE(mFensterDa);
   ASSERT_TRUE(starteStartBildschirme());
+  ASSERT_EQ(CMain::mspPavrinManager->getGrafikEngine()->getAufloesungX(), groesse.first);
+  ASSERT_EQ(CMain::mspPavrinManager->getGrafikEngine()->getAufloesungY(), groesse.second);
   auto * wahl = waehleArt<CFreiesSpielMenue>(&CEinzelSpielerMenue::getSchalterFreiesSpiel);
   ASSERT_NE(wahl, nullptr);
   CKapitelAnzeiger & kapitel = *wahl->getKapitelAnzeiger();
