@@ -154,7 +154,10 @@ TEST_P(CErsteAnsichtAlleinTest, ZeigtDasEigeneBuero)
 
 INSTANTIATE_TEST_SUITE_P(SpieleAllein, CErsteAnsichtAlleinTest,
                          ::testing::Values("%Szenarien%freiesspiel_safari.dat", "%Szenarien%freiesspiel_strand.dat",
-                                           "%Szenarien%freiesspiel_tiefsee.dat", "%Szenarien%kampagne_safari_01.dat"));
+                                           "%Szenarien%freiesspiel_tiefsee.dat", "%Szenarien%kampagne_safari_01.dat",
+                                           "%Szenarien%kampagne_safari_02.dat", "%Szenarien%kampagne_strand_01.dat",
+                                           "%Szenarien%kampagne_strand_02.dat", "%Szenarien%kampagne_strand_03.dat",
+                                           "%Szenarien%kampagne_tiefsee_01.dat", "%Szenarien%kampagne_tiefsee_02.dat"));
 
 namespace
 {
