@@ -4,17 +4,20 @@
 #include "app/CSpieloberflaeche.h"
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CKoordinate.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "foundation/CWText.h"
 #include "foundation/ZufallSimu.h"
 #include "graphics/CGrafik3D.h"
+#include "graphics/IGrafik.h"
 #include "gui/drawing/CAnimationsManager.h"
 #include "gui/framework/menus/CLadeBildschirm.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
@@ -56,7 +59,7 @@ CAnwendungFeriant::CAnwendungFeriant()
   if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())
     welt->initialisiereMusikUndSound();
   mpSpielZustand = std::make_unique<CSpielZustand>();
-  mpSpielZustand->ladeDaten(CDateiName(std::string("%Spielstaende%Spielstand_.sav")));
+  mpSpielZustand->ladeDaten(CDateiName(std::string(mcErsteAnsichtsDatei)));
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Norvelts").getText());
   getNorveltManager().initialisiere();
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Pavrins").getText());
@@ -155,11 +158,56 @@ void CAnwendungFeriant::stelleErsteAnsichtEin(CSpielZustand & zustand)
   // A loaded game opens where its player left it. A new game that others play too (a network game,
   // or a chapter with computer players' offices) opens at the player's own office, so that he finds
   // himself, not the map's corner, where another's office may stand and he would build beside it in
-  // vain; a game of his alone keeps the map's own first view.
+  // vain. A game of his alone keeps a first view that the game state's file sets, and a tutorial the
+  // map's own one, which its pages and lessons start from; otherwise the map's own view, its
+  // north-west corner, is kept only when it shows him his office: a newcomer who opens on empty land
+  // does not know where his resort begins.
   if (!CSLSimulation::getGeladenerSpielstand().empty())
     zustand.ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
   else if (CNetzwerkSpielStand::istNetzwerkSpiel() || stehenFremdeBueros())
     zeigeEigenesBuero(zustand);
+  else if (!istTutorial() && !CDateiName(std::string(mcErsteAnsichtsDatei)).existiertDatei() &&
+           !istEigenesBueroZuSehen(zustand))
+    zeigeEigenesBuero(zustand);
+}
+
+bool CAnwendungFeriant::istTutorial()
+{
+  if (!ASimulationsParameterKlient::existiertSimulationsParameter())
+    return false;
+  const CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung();
+  return szenario != nullptr && !szenario->getTutorialDateiName().empty();
+}
+
+bool CAnwendungFeriant::istEigenesBueroZuSehen(const CSpielZustand & zustand)
+{
+  if (!ALokalerSpielerKlient::existiertLokalerSpieler())
+    return true;
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  if (bueros.empty() || bueros.front() == nullptr)
+    return true;
+  IGrafik * grafik = getPavrinManager().getGrafikEngine();
+  if (grafik == nullptr)
+    return true;
+  const int breite = grafik->getAufloesungX(), hoehe = grafik->getAufloesungY();
+  const float zoom = std::max(zustand.getZoomfaktorSpielansicht(), 0.01f);
+  const CIntvector2D relativ =
+    CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand.getSpielansichtsPosition();
+  const CIntvector2D ort(static_cast<int>(static_cast<float>(relativ.getX()) / zoom),
+                         static_cast<int>(static_cast<float>(relativ.getY()) / zoom));
+  // The map the player sees is what the status bar leaves above it, less the overview map and the
+  // window the game opens with (the victory conditions, at the place of every in-game window).
+  const auto aufDemSchirm = [breite, hoehe](const char * schluessel) {
+    return ProzentToPixel(CRechteckeVerzeichnis().getRechteck(schluessel), breite, hoehe);
+  };
+  const CRechteck leiste = aufDemSchirm("StatusLeiste");
+  const int unten = leiste.getHoehe() > 0 ? std::min(hoehe, leiste.getPositionY()) : hoehe;
+  if (ort.getX() < 0 || ort.getY() < 0 || ort.getX() >= breite || ort.getY() >= unten)
+    return false;
+  for (const char * verdeckt : {"UebersichtsKarte", "Menue"})
+    if (aufDemSchirm(verdeckt).istIntvector2DInRechteck(ort))
+      return false;
+  return true;
 }
 
 bool CAnwendungFeriant::stehenFremdeBueros()

@@ -59,9 +59,17 @@ public:
   // Brings the local player's first office into view; nothing when he has none.
   static void zeigeEigenesBuero(CSpielZustand & zustand);
   // Where the view of a game that begins stands: where its player left a loaded game, at his own
-  // office in a new game that others play too (network or computer players), else where the game
-  // state puts it.
+  // office in a new game that others play too (network or computer players); in a game of his alone
+  // where the game state's file puts it, the map's own view in a tutorial, and else at his office
+  // when the map's own view does not show it.
   static void stelleErsteAnsichtEin(CSpielZustand & zustand);
+  // Whether the local player sees his first office on the map as the game opens: above the status
+  // bar, beneath neither the overview map nor the window the game opens with; true when he has none.
+  static bool istEigenesBueroZuSehen(const CSpielZustand & zustand);
+  // Whether the game is a tutorial lesson.
+  static bool istTutorial();
+  // The game state's settings read when a game begins.
+  static constexpr const char * mcErsteAnsichtsDatei = "%Spielstaende%Spielstand_.sav";
   // Whether another player than the local one has an office on the map.
   static bool stehenFremdeBueros();
 

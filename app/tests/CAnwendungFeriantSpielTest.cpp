@@ -90,12 +90,33 @@ TEST_F(CSpielAnwendungTest, FesterMausAblaufGibtEinenSchrittProDurchlauf)
 
 namespace
 {
-// A new game of the shipped data with computer opponents, and its player's first view: his own office
-// is on the screen, wherever the map puts the others', so that he does not build beside theirs in vain.
-class CErsteAnsichtTest : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
+// A new game of a shipped scenario and its player's first view.
+class CErsteAnsichtTestBasis : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
 {
 protected:
-  CErsteAnsichtTest() : CSpielAnwendungTestBasis(GetParam(), 3) {}
+  explicit CErsteAnsichtTestBasis(int computerSpieler) : CSpielAnwendungTestBasis(GetParam(), computerSpieler) {}
+
+  // The player's first office lies within the screen.
+  void erwarteEigenesBueroAufDemSchirm()
+  {
+    ASSERT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
+    const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+    ASSERT_FALSE(bueros.empty());
+    const CIntvector2D aufDemSchirm =
+      CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand().getSpielansichtsPosition();
+    EXPECT_GE(aufDemSchirm.getX(), 0) << GetParam();
+    EXPECT_GE(aufDemSchirm.getY(), 0) << GetParam();
+    EXPECT_LT(aufDemSchirm.getX(), grafik.getAufloesungX()) << GetParam();
+    EXPECT_LT(aufDemSchirm.getY(), grafik.getAufloesungY()) << GetParam();
+  }
+};
+
+// A new game of the shipped data with computer opponents, and its player's first view: his own office
+// is on the screen, wherever the map puts the others', so that he does not build beside theirs in vain.
+class CErsteAnsichtTest : public CErsteAnsichtTestBasis
+{
+protected:
+  CErsteAnsichtTest() : CErsteAnsichtTestBasis(3) {}
 };
 } // namespace
 
@@ -103,16 +124,58 @@ TEST_P(CErsteAnsichtTest, ZeigtDasEigeneBueroWoAndereBuerosStehen)
 {
   ASSERT_TRUE(gestartet) << GetParam();
   ASSERT_TRUE(CAnwendungFeriant::stehenFremdeBueros()) << GetParam() << ": the map has no other player's office";
-  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
-  ASSERT_FALSE(bueros.empty());
-  const CIntvector2D aufDemSchirm =
-    CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand().getSpielansichtsPosition();
-  EXPECT_GE(aufDemSchirm.getX(), 0) << GetParam();
-  EXPECT_GE(aufDemSchirm.getY(), 0) << GetParam();
-  EXPECT_LT(aufDemSchirm.getX(), grafik.getAufloesungX()) << GetParam();
-  EXPECT_LT(aufDemSchirm.getY(), grafik.getAufloesungY()) << GetParam();
+  erwarteEigenesBueroAufDemSchirm();
 }
 
 INSTANTIATE_TEST_SUITE_P(SpieleMitComputerSpielern, CErsteAnsichtTest,
                          ::testing::Values("%Szenarien%kampagne_safari_02.dat", "%Szenarien%freiesspiel_strand.dat",
                                            "%Szenarien%freiesspiel_tiefsee.dat"));
+
+namespace
+{
+// A new game of the player alone whose map's own view misses his office and no game-state file sets
+// one: he finds his office on the screen, not the map's empty north-west corner. A tutorial keeps the
+// map's own view, which its pages start from.
+class CErsteAnsichtAlleinTest : public CErsteAnsichtTestBasis
+{
+protected:
+  CErsteAnsichtAlleinTest() : CErsteAnsichtTestBasis(0) {}
+};
+} // namespace
+
+TEST_P(CErsteAnsichtAlleinTest, ZeigtDasEigeneBuero)
+{
+  ASSERT_TRUE(gestartet) << GetParam();
+  ASSERT_FALSE(CAnwendungFeriant::stehenFremdeBueros()) << GetParam();
+  ASSERT_FALSE(CDateiName(std::string(CAnwendungFeriant::mcErsteAnsichtsDatei)).existiertDatei());
+  erwarteEigenesBueroAufDemSchirm();
+  EXPECT_TRUE(CAnwendungFeriant::istEigenesBueroZuSehen(zustand())) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(SpieleAllein, CErsteAnsichtAlleinTest,
+                         ::testing::Values("%Szenarien%freiesspiel_safari.dat", "%Szenarien%freiesspiel_strand.dat",
+                                           "%Szenarien%freiesspiel_tiefsee.dat", "%Szenarien%kampagne_safari_01.dat",
+                                           "%Szenarien%kampagne_safari_02.dat", "%Szenarien%kampagne_strand_01.dat",
+                                           "%Szenarien%kampagne_strand_02.dat", "%Szenarien%kampagne_strand_03.dat",
+                                           "%Szenarien%kampagne_tiefsee_01.dat", "%Szenarien%kampagne_tiefsee_02.dat"));
+
+namespace
+{
+// A tutorial lesson of the player alone.
+class CErsteAnsichtTutorialTest : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
+{
+protected:
+  CErsteAnsichtTutorialTest() : CSpielAnwendungTestBasis(GetParam()) {}
+};
+} // namespace
+
+TEST_P(CErsteAnsichtTutorialTest, BehaeltDieAnsichtDerKarte)
+{
+  ASSERT_TRUE(gestartet) << GetParam();
+  ASSERT_TRUE(CAnwendungFeriant::istTutorial()) << GetParam();
+  EXPECT_EQ(zustand().getSpielansichtsPosition(), CIntvector2D(0, 0)) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lektionen, CErsteAnsichtTutorialTest,
+                         ::testing::Values("%Szenarien%tutorial_01.dat", "%Szenarien%tutorial_02.dat",
+                                           "%Szenarien%tutorial_03.dat"));

@@ -77,6 +77,9 @@ TEST_F(GebaeudeFensterDisplayTest, KlickAufDenGebaeudeKoerperOeffnetSeinFenster)
 {
   zustand().schliesseOffenesMenue();
   zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  // The view on the map's north-west corner: open land far from the office, where nothing walks or
+  // drives between the frames compared, so that what changes is the hotel alone.
+  zustand().setSpielAnsichtsPosition(CIntvector2D(0, 0));
   // Low in the view, so that there is sky above the roof.
   const CIntvector2D mitte(fensterBreite / 2, fensterHoehe * 3 / 4);
   const std::vector<D3DCOLOR> ohne = bild("ohne_hotel");

@@ -1,6 +1,8 @@
 #include "app/CAnwendungFeriant.h"
 #include "app/CAnwendungStartBildschirm.h"
 #include "app/CSpieloberflaeche.h"
+#include "app/CStatusLeiste.h"
+#include "app/CUebersichtskarte.h"
 #include "agents/office/CBuero.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "app/tests/CMainPruefer.h"
@@ -24,6 +26,8 @@
 #include "gui/framework/views/IUnterView.h"
 #include "gui/lobby/CIPAdresseMenue.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/startscreens/AFreiesSpielUndMultiPlayerGrundAnzeiger.h"
+#include "gui/startscreens/CFreiesSpielMenue.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
@@ -49,6 +53,11 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteck.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +69,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <list>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -98,9 +111,12 @@ struct SVerlinkteDaten
 class CStartBildschirmeDisplayTest : public ::testing::Test
 {
 protected:
-  CStartBildschirmeDisplayTest()
+  // The window takes the settings' size unless a test chooses one, as the options screen would.
+  explicit CStartBildschirmeDisplayTest(int breite = 0, int hoehe = 0)
   {
     CHelfer::schalteGlobalesFlagEin("FensterModus");
+    if (breite > 0 && hoehe > 0)
+      CHelfer::setAufloesung(breite, hoehe);
     mFensterDa = CMainPruefer::erstelleFenster(mHaupt);
   }
   ~CStartBildschirmeDisplayTest() override
@@ -584,3 +600,125 @@ TEST_F(CStartBildschirmeDisplayTest, WahlMenuesOhneMarkeVorDemErstenKnopf)
     steuerung().aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
   }
 }
+
+namespace
+{
+// A free game as a player starts it from the menus, alone as its set-up's seats are at first: the
+// entry of the chooser and the scenario that entry starts.
+struct SErsterBlick
+{
+  const char * name;
+  int eintrag;
+  const char * szenario;
+};
+void PrintTo(const SErsterBlick & fall, std::ostream * aus) { *aus << fall.szenario; }
+
+class CErsterBlickDisplayTest
+  : public CStartBildschirmeDisplayTest,
+    public ::testing::WithParamInterface<std::tuple<SErsterBlick, std::pair<int, int>>>
+{
+protected:
+  CErsterBlickDisplayTest()
+    : CStartBildschirmeDisplayTest(std::get<1>(GetParam()).first, std::get<1>(GetParam()).second)
+  {
+  }
+};
+
+std::string nameDesBlicks(const ::testing::TestParamInfo<CErsterBlickDisplayTest::ParamType> & info)
+{
+  const auto & [fall, groesse] = info.param;
+  return std::string(fall.name) + "_" + std::to_string(groesse.first) + "x" + std::to_string(groesse.second);
+}
+} // namespace
+
+// The player's office is on the map he sees when his game opens, not under the status bar, the
+// overview map or the victory window the game opens with; he closes that window and a click on the
+// office opens its window.
+TEST_P(CErsterBlickDisplayTest, DasEigeneBueroIstZuSehen)
+{
+  const auto & [fall, groesse] = GetParam();
+  ASSERT_TRUE(mFensterDa);
+  ASSERT_TRUE(starteStartBildschirme());
+  ASSERT_EQ(CMain::mspPavrinManager->getGrafikEngine()->getAufloesungX(), groesse.first);
+  ASSERT_EQ(CMain::mspPavrinManager->getGrafikEngine()->getAufloesungY(), groesse.second);
+  auto * wahl = waehleArt<CFreiesSpielMenue>(&CEinzelSpielerMenue::getSchalterFreiesSpiel);
+  ASSERT_NE(wahl, nullptr);
+  CKapitelAnzeiger & kapitel = *wahl->getKapitelAnzeiger();
+  ASSERT_NE(kapitel.getSzenarioKnopf(fall.eintrag), nullptr);
+  klick(*kapitel.getSzenarioKnopf(fall.eintrag));
+  auto * einstellungen = dynamic_cast<AFreiesSpielUndMultiPlayerGrundAnzeiger *>(kapitel.getSzenarioAnzeiger());
+  ASSERT_NE(einstellungen, nullptr);
+  klick(*einstellungen->getKnopfStarten());
+  ASSERT_TRUE(steuerung().istFertig());
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(CSLSimulation::getSimulationsParameter().getSzenarioBeschreibung()->getDateiName(), fall.szenario);
+  mStart.reset();
+  auto spiel = std::make_unique<CAnwendungFeriant>();
+  ASSERT_FALSE(CAnwendungFeriant::stehenFremdeBueros()) << "a game of the player alone";
+  CSpieloberflaeche & flaeche = *spiel->getSpieloberflaeche();
+  CSpielZustand & zustand = *spiel->getSpielZustandObjekt();
+  const auto zeige = [&] {
+    spiel->getHauptView()->zeigeDich();
+    CMain::mspPavrinManager->getGrafikEngine()->refresh();
+  };
+  zeige();
+
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  ASSERT_FALSE(bueros.empty());
+  IGebaeude * buero = bueros.front();
+  const auto platz = [&](IUnterView & view) {
+    CIntvector2D ecke;
+    EXPECT_TRUE(findeViewPosition(*spiel->getHauptView(), &view, ecke));
+    return CRechteck(ecke.getX(), ecke.getY(), view.getBreite(), view.getHoehe());
+  };
+  // The map the player sees: above the status bar, beneath neither the overview map nor the victory
+  // window the game opens with.
+  EXPECT_EQ(zustand.getOffenesMenue(), MENUE_Sieg);
+  const CRechteck karte(0, 0, groesse.first, platz(*flaeche.getStatusLeiste()).getPositionY());
+  const CRechteck uebersicht = platz(*flaeche.getUebersichtskarte());
+  const CRechteck sieg = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), groesse.first, groesse.second);
+  // Where the office shows there, as the game view finds the field under a point.
+  const CMap & map = *CSLSimulation::getSimulation().getMap();
+  std::vector<CIntvector2D> aufDemBuero;
+  for (int y = karte.getPositionY(); y < karte.getPositionY() + karte.getHoehe(); y += 6)
+    for (int x = karte.getPositionX(); x < karte.getPositionX() + karte.getBreite(); x += 6)
+    {
+      const CIntvector2D punkt(x, y);
+      if (uebersicht.istIntvector2DInRechteck(punkt) || sieg.istIntvector2DInRechteck(punkt))
+        continue;
+      const CFeld * feld = map.getFeld(flaeche.getSpielAnsicht()->berechneFeldKoordinaten(punkt));
+      if (feld != nullptr && !feld->hatKeinGebaeude() && feld->getGebaeude() == *buero)
+        aufDemBuero.push_back(punkt);
+    }
+  ASSERT_FALSE(aufDemBuero.empty()) << "the office at field " << buero->getKoordinate().getSpalte() << ","
+                                    << buero->getKoordinate().getZeile() << " is not on the map the player sees";
+
+  // The player closes the victory window and clicks the middle of what he sees of his office.
+  CIntvector2D summe(0, 0);
+  for (const CIntvector2D & punkt : aufDemBuero)
+    summe = summe + punkt;
+  const CIntvector2D mitte(summe.getX() / static_cast<int>(aufDemBuero.size()),
+                           summe.getY() / static_cast<int>(aufDemBuero.size()));
+  const CIntvector2D ziel = *std::min_element(aufDemBuero.begin(), aufDemBuero.end(), [&](const auto & a, const auto & b) {
+    const auto abstand = [&](const CIntvector2D & p) {
+      return (p.getX() - mitte.getX()) * (p.getX() - mitte.getX()) + (p.getY() - mitte.getY()) * (p.getY() - mitte.getY());
+    };
+    return abstand(a) < abstand(b);
+  });
+  zustand.schliesseOffenesMenue();
+  zeige();
+  klickeDurchWurzel(*spiel->getHauptView(), ziel, nullptr);
+  zeige();
+  EXPECT_EQ(zustand.getOffenesMenue(), MENUE_GebaeudeInfo) << "a click at " << ziel.getX() << "," << ziel.getY();
+  EXPECT_EQ(zustand.getSelektiertesGebaeude(), buero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  SpieleAllein, CErsterBlickDisplayTest,
+  ::testing::Combine(
+    ::testing::Values(
+      SErsterBlick{"Strand", 0, "%Szenarien%freiesspiel_strand.dat"},
+      SErsterBlick{"Savanne", 1, "%Szenarien%freiesspiel_safari.dat"},
+      SErsterBlick{"Tiefsee", 2, "%Szenarien%freiesspiel_tiefsee.dat"}),
+    ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024})),
+  nameDesBlicks);
