@@ -354,6 +354,7 @@ private:
   // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place,
   // or, for a building of the national parks, that the place lies outside them.
   void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // Those words beside the pointer, in red on a dark ground.
   void zeigeBauplatzText(const std::wstring & text);
   // For a place of a park building that lies outside the parks: the sentence that follows the
   // refusal, how far and which way on screen the nearest park lies (marked on the map while

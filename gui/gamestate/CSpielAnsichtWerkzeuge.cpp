@@ -293,7 +293,7 @@ void CSpielAnsicht::GebaeudeBauen()
         WechselInInfoModus();
         return;
       }
-    // Outside the parks the refusal says where the nearest one lies, and marks it.
+    // Outside the parks the refusal says how far and which way the nearest one lies.
     if (!baubar && warum.grund == CSimulationsBefehlBauarbeiterBautHaus::mcNurImNationalpark)
     {
       CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt: " + warum.grund);
