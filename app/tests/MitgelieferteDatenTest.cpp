@@ -18,10 +18,10 @@ TEST(MitgelieferteDatenTest, KonstantenDateiKenntJedenNamenUndHaeltJedenBereich)
   CLogMitschnitt log;
   ASSERT_TRUE(KKonstanten::istDateiGelesen());
   EXPECT_EQ(KKonstanten::pruefeAlle(), 0);
-  // The shipped file's own choices: a conflict upkeep factor a tenth of the built-in one, and its own
-  // layout of the staff menus' buttons.
+  // The shipped file's own choices: a conflict upkeep factor a tenth of the built-in one, national
+  // parks small enough for the savanna maps, and its own layout of the staff menus' buttons.
   const std::set<std::string> eigeneWahl = {
-    "GebaeudeKonfliktFelderUnterhaltsWert",
+    "GebaeudeKonfliktFelderUnterhaltsWert", "SpielerDefaultNationalParkTurmEinzugsGebiet",
     "AngestelltenMenueAngestelltenAusschaltenSpalte", "AngestelltenMenueAngestelltenAusschaltenZeile",
     "AngestelltenMenueFlughafenBauenSpalte", "AngestelltenMenueFlughafenBauenZeile",
     "AngestelltenMenueGebaeudeAusspionierenZeile", "AngestelltenMenueKartenStrasseBauenSpalte",
