@@ -14,7 +14,8 @@ ring around the airport, since staff arrive at the airport.
 
 How it is made: the game runner, in the map editor's mode, places the airport on the generated
 plain and writes the scenario map; this script then lays the four footpaths, adds the offices to
-the building list and writes one copy per setting (the first line names the setting). Run it after
+the building list (and, in the savanna's copy, a national-park tower for each seat) and writes one
+copy per setting (the first line names the setting). Run it after
 building the runner:
 
     python3 tools/mehrspielerkarten.py build/test/bin/spiellaeufer
@@ -51,6 +52,23 @@ def gedreht(sitz_eins, vierteldrehungen):
 
 # Seat number -> office field: seat 1 in the north-east, then north-west, south-west, south-east.
 BUEROS = {sitz: gedreht((56, 12), sitz - 1) for sitz in (1, 2, 3, 4)}
+
+
+def um_den_ausgang(feld, vierteldrehungen):
+    """A field turned a quarter round the exit that many times."""
+    dx, dy = feld[0] - AUSGANG[0], feld[1] - AUSGANG[1]
+    for _ in range(vierteldrehungen):
+        dx, dy = dy, -dx
+    return (AUSGANG[0] + dx, AUSGANG[1] + dy)
+
+
+# The savanna's national parks, one a seat, each turned with its office: beside the seat's footpath
+# where it leaves the office's catchment on its way to the airport. Only the five savanna attractions
+# that need a park are built there; with the shipped park reach of 6 fields a park takes a few fields
+# at the rim of the office's catchment and none beside the office, and its side towards the footpath
+# lies along the path's last fields before the airport ring, so that a player builds them beside the
+# path that leads to his office (paths are laid only inside the office's catchment, never in a park).
+TUERME = [um_den_ausgang((39, 21), sitz - 1) for sitz in (1, 2, 3, 4)]
 
 # Footpath pieces of a field, one bit per diagonal neighbour.
 NACH_LINKS_UNTEN = 1  # towards (-1,+1)
@@ -147,8 +165,12 @@ def main():
         sys.exit("the map's building list is not the airport alone")
     # The runner's first two lines name its own setting and player count.
     rest = text.split(b"\n", 2)[2]
+    tuerme = b"".join(b"NationalParkTurm (%d,%d) 0 " % feld for feld in TUERME)
     for endung, welt in SETTINGS.items():
-        (ziel / f"multiplayer_{endung}.map").write_bytes(welt.encode() + b"\n4\n" + rest)
+        karte = rest
+        if endung == "safari":
+            karte = karte.replace(bueros + b" } ", bueros + tuerme + b" } ", 1)
+        (ziel / f"multiplayer_{endung}.map").write_bytes(welt.encode() + b"\n4\n" + karte)
 
 
 if __name__ == "__main__":

@@ -19,9 +19,11 @@ TEST(MitgelieferteDatenTest, KonstantenDateiKenntJedenNamenUndHaeltJedenBereich)
   ASSERT_TRUE(KKonstanten::istDateiGelesen());
   EXPECT_EQ(KKonstanten::pruefeAlle(), 0);
   // The shipped file's own choices: a conflict upkeep factor a tenth of the built-in one, the pointer
-  // held above the status bar's band while dragging, and its own layout of the staff menus' buttons.
+  // held above the status bar's band while dragging, national parks small enough for the savanna
+  // maps, and its own layout of the staff menus' buttons.
   const std::set<std::string> eigeneWahl = {
     "GebaeudeKonfliktFelderUnterhaltsWert", "SpielansichtEinschraenkungDesMausBereichs",
+    "SpielerDefaultNationalParkTurmEinzugsGebiet",
     "AngestelltenMenueAngestelltenAusschaltenSpalte", "AngestelltenMenueAngestelltenAusschaltenZeile",
     "AngestelltenMenueFlughafenBauenSpalte", "AngestelltenMenueFlughafenBauenZeile",
     "AngestelltenMenueGebaeudeAusspionierenZeile", "AngestelltenMenueKartenStrasseBauenSpalte",

@@ -9,6 +9,7 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
+#include "foundation/KFeld.h"
 #include "graphics/IGrafikObjekt.h"
 #include "graphics/IGrafik.h"
 #include "gui/drawing/CGebaeudeTypGrafik.h"
@@ -95,6 +96,7 @@
 #include "sound/ISoundEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -835,6 +837,18 @@ void CSpielAnsicht::CursorGebaeudeBauen()
 
 void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ)
 {
+  // A park's attraction is refused anywhere outside the parks, whoever builds it: said before it is
+  // ordered, with the way to the nearest park, or the player searches the darkened map for it.
+  if (CSimulationsBefehlBauarbeiterBautHaus::brauchtNationalpark(typ) && !CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    const std::wstring park = sageWoDerNationalparkLiegt(flaeche, true);
+    if (!park.empty())
+    {
+      zeigeBauplatzText(CUText(typ.getName()).getText() + L": " +
+                        CUText(CSimulationsBefehlBauarbeiterBautHaus::mcNurImNationalpark).getText() + park);
+      return;
+    }
+  }
   // Where guests go, a place no guest could walk to says so before it is ordered, by the same answer
   // the notice and the building's window give once it stands.
   std::optional<bool> erreichbar;
@@ -867,7 +881,48 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
             std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) +
             L" Felder entfernt (markiert)";
   zeigeAnschlussMarke(naechstes);
+  zeigeBauplatzText(text);
+}
+
+void CSpielAnsicht::zeigeBauplatzText(const std::wstring & text)
+{
   zeigeZeigerWort(mpBauplatzAngaben, text, 0xFFFF6060u);
+}
+
+std::wstring CSpielAnsicht::getRichtungAufDemSchirm(const CKoordinate & von, const CKoordinate & nach)
+{
+  // A step along the columns is half a field's width on screen, one along the rows half its height.
+  const double x = (nach.getSpalte() - von.getSpalte()) * (KFeld::mcFeldBreite / 2.0);
+  const double y = (nach.getZeile() - von.getZeile()) * (KFeld::mcFeldHoehe / 2.0);
+  // Within a sixteenth of a turn of an axis the way runs along it, otherwise between two.
+  constexpr double cSteil = 2.414;
+  const std::wstring waagerecht = std::abs(y) > cSteil * std::abs(x) ? L"" : x < 0 ? L"links" : L"rechts";
+  const std::wstring senkrecht = std::abs(x) > cSteil * std::abs(y) ? L"" : y < 0 ? L"oben" : L"unten";
+  return waagerecht.empty() || senkrecht.empty() ? waagerecht + senkrecht : waagerecht + L" " + senkrecht;
+}
+
+std::wstring CSpielAnsicht::sageWoDerNationalparkLiegt(const CBauFlaeche & flaeche, bool markieren)
+{
+  bool drinnen = false, draussen = false;
+  for (CBauFlaechenIterator feld = flaeche.getIterator(); !feld.istFertig(); feld.Weiter())
+    (ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(feld.getKoordinate()) ? drinnen : draussen) = true;
+  if (!draussen)
+    return {};
+  if (ASpieler::getNationalParkTurmListe().empty())
+  {
+    zeigeAnschlussMarke(CKoordinate(-1000, -1000));
+    return L". Auf dieser Karte gibt es keinen Nationalpark";
+  }
+  CKoordinate naechstes(-1000, -1000);
+  if (drinnen || !ASpieler::findeNaechstesFeldImNationalPark(flaeche.getFeldKoordinate(), getMap(), naechstes))
+  {
+    zeigeAnschlussMarke(CKoordinate(-1000, -1000));
+    return drinnen ? L". Der Platz ragt \u00FCber den Rand des Nationalparks" : std::wstring();
+  }
+  zeigeAnschlussMarke(markieren ? naechstes : CKoordinate(-1000, -1000), L"Nationalpark");
+  return L". Der n\u00E4chste Nationalpark liegt " +
+         std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) + L" Felder entfernt, " +
+         getRichtungAufDemSchirm(flaeche.getFeldKoordinate(), naechstes) + (markieren ? L" (markiert)" : L"");
 }
 
 CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
@@ -995,7 +1050,7 @@ void CSpielAnsicht::zeigeZeigerWort(CTextFeld *& feld, const std::wstring & text
   feld->setSichtbar(true);
 }
 
-void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
+void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld, const std::wstring & name)
 {
   CIntvector2D ort;
   if (feld.getSpalte() <= -1000 || getMap() == nullptr)
@@ -1018,7 +1073,7 @@ void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
     mpAnschlussMarke->setTextFormat(0x20);
     mpAnschlussMarke->setHintergrundFarbe(mcZeigerWortGrund);
   }
-  mpAnschlussMarke->setText(L"Wegenetz " + pfeil);
+  mpAnschlussMarke->setText(name + L" " + pfeil);
   mpAnschlussMarke->setSichtbar(true);
 }
 

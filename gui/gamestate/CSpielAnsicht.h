@@ -350,11 +350,20 @@ private:
   // While a road or path is dragged: beside the pointer what it costs, and whether it joins the roads
   // and paths already there or cannot be built.
   void zeigeWegeAngaben(const CBauFlaeche & flaeche);
-  // A mark over the field where the guests' network lies nearest to a drag that joins nothing;
-  // hidden for a field off the map's coordinates or off the screen.
-  void zeigeAnschlussMarke(const CKoordinate & feld);
-  // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place.
+  // A mark over the field where the guests' network lies nearest to a drag that joins nothing (or
+  // what `name` says lies there); hidden for a field off the map's coordinates or off the screen.
+  void zeigeAnschlussMarke(const CKoordinate & feld, const std::wstring & name = L"Wegenetz");
+  // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place,
+  // or, for a building of the national parks, that the place lies outside them.
   void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // Those words beside the pointer, in red on a dark ground.
+  void zeigeBauplatzText(const std::wstring & text);
+  // For a place of a park building that lies outside the parks: the sentence that follows the
+  // refusal, how far and which way on screen the nearest park lies (marked on the map while
+  // `markieren`) or that the map has none; empty for a place inside the parks.
+  std::wstring sageWoDerNationalparkLiegt(const CBauFlaeche & flaeche, bool markieren);
+  // The way on screen from one field to another in words ("rechts oben", "links", ...).
+  static std::wstring getRichtungAufDemSchirm(const CKoordinate & von, const CKoordinate & nach);
   // Another player whose guests would walk into a building on the area, or null: the player's own
   // guests start at his own office only.
   static const ISpieler * getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche);

@@ -314,6 +314,14 @@ void CSpielAnsicht::GebaeudeBauen()
         WechselInInfoModus();
         return;
       }
+    // Outside the parks the refusal says how far and which way the nearest one lies.
+    if (!baubar && warum.grund == CSimulationsBefehlBauarbeiterBautHaus::mcNurImNationalpark)
+    {
+      CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt: " + warum.grund);
+      sagWarumNicht(CUText(warum.grund).getText() + sageWoDerNationalparkLiegt(CBauFlaeche(getMap(), mFeldUnterMaus, typ), false),
+                    warum.wer != nullptr ? warum.wer : bauarbeiter);
+      return;
+    }
     // The others' checks kept theirs: the refusal is the chosen builder's.
     if (!schickeOderSagWarum(befehl, baubar, warum, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
       return;

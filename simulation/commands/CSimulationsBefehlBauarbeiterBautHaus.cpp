@@ -119,7 +119,7 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
     {
       if (nurImNationalpark && !ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(feld.getKoordinate()))
       {
-        setLetzterFehlerAlsString("Nur im Nationalpark baubar");
+        setLetzterFehlerAlsString(mcNurImNationalpark);
         return false;
       }
       if (!nurImNationalpark && !arbeitgeber->istKoordinateImEinzugsgebietDerFeriantenInformationen(feld.getKoordinate()))

@@ -61,6 +61,8 @@ public:
     "Schleuse auf ihr offenes Ende";
   // Whether the type may go only into a national park in this setting (its safari buildings).
   static bool brauchtNationalpark(const CGebaeudeTyp & typ);
+  // The reason when such a type would stand partly or wholly outside every park.
+  static constexpr const char * mcNurImNationalpark = "Nur im Nationalpark baubar";
   // The reason while the builder still clears a demolition site.
   static constexpr const char * mcReisstAb = "Der Bauarbeiter raeumt noch eine Abrissstelle";
 

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -458,6 +459,35 @@ bool ASpieler::istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche
     if (istKoordinateImEinzugsgebietDerNationalParkTuerme(it.getKoordinate()))
       return true;
   return false;
+}
+
+bool ASpieler::findeNaechstesFeldImNationalPark(const CKoordinate & von, const CMap * map, CKoordinate & naechstes)
+{
+  const int radius = std::max(0, nationalParkTurmEinzugsGebiet());
+  bool gefunden = false;
+  int besteSchritte = 0;
+  for (const IGebaeude * turm : nationalParkTuerme())
+  {
+    const CKoordinate mitte = turm->getKoordinate();
+    // Fields lie where column and row are both even or both odd, as the tower's own field does.
+    for (int dz = -radius; dz <= radius; ++dz)
+      for (int ds = -radius + (radius + dz) % 2; ds <= radius; ds += 2)
+      {
+        const CKoordinate feld(mitte.getSpalte() + ds, mitte.getZeile() + dz);
+        if (!istKoordinateImEinzugsgebietDiesesNationalParkTurm(feld, *turm) ||
+            (map != nullptr && !map->istFeldKoordinateTeilDerMap(feld)))
+          continue;
+        const int schritte =
+          std::max(std::abs(feld.getSpalte() - von.getSpalte()), std::abs(feld.getZeile() - von.getZeile()));
+        if (!gefunden || schritte < besteSchritte)
+        {
+          gefunden = true;
+          besteSchritte = schritte;
+          naechstes = feld;
+        }
+      }
+  }
+  return gefunden;
 }
 
 void ASpieler::platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate)

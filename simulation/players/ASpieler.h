@@ -30,6 +30,7 @@ class CStatistikWertBauarbeiter;
 class CStatistikWertBerater;
 class CStatistikWertSpione;
 class CUrlauberStatistik;
+class CMap;
 
 // What every kind of player shares: identity, account, name, the information offices and the
 // catchment areas around them, and the list of all players, which each player enters when it is
@@ -164,6 +165,10 @@ public:
   static bool istKoordinateImEinzugsgebietDerNationalParkTuerme(const CKoordinate & koordinate);
   // Some field of the area lies in the catchment of some tower.
   static bool istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche & flaeche);
+  // The field of a park nearest to `von`, counted in steps along the map's axes (the larger of the
+  // two coordinate differences), that lies on `map` (any field when map is null); among equally
+  // near ones the first tower's, then the smallest row and column. False without a tower.
+  static bool findeNaechstesFeldImNationalPark(const CKoordinate & von, const CMap * map, CKoordinate & naechstes);
 
 protected:
   // A new identity, the starting money on the account, the name "noname"; enters the order of the

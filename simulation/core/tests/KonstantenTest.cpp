@@ -401,7 +401,9 @@ TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
       if (!ausDerDatei(konstante))
         continue;
       // The shipped balance's own choices, where it differs from the built-in values.
-      const std::map<std::string, double> eigeneWahl = {{"GebaeudeKonfliktFelderUnterhaltsWert", 0.005}};
+      // The savanna maps' national parks are small: the default reach would take most of an office's land.
+      const std::map<std::string, double> eigeneWahl = {{"GebaeudeKonfliktFelderUnterhaltsWert", 0.005},
+                                                        {"SpielerDefaultNationalParkTurmEinzugsGebiet", 6}};
       const auto eigen = eigeneWahl.find(konstante.name);
       const double erwartet = eigen != eigeneWahl.end() ? eigen->second : konstante.vorgabe;
       if (konstante.ganz)

@@ -462,11 +462,13 @@ TEST_F(SpielstandPruefungTest, ZahlenAusserhalbIhrerRegelWerdenAbgelehnt)
   // A statistic's count of the week and the step of its sample (":<step>" or ";<step>"), which the
   // save leaves out while the statistic has none.
   const std::size_t spieler = text.find("LokalerSpieler");
-  const std::size_t takte = text.find("#1 20 ", spieler) + 6;
-  ASSERT_LT(takte, text.find('\n', spieler)) << "the player's tower radius and first statistic";
+  const std::string idUndRadius = "#1 " + std::to_string(ASpieler::getNationalParkTurmEinzugsGebiet()) + " ";
+  const std::size_t radius = text.find(idUndRadius, spieler);
+  ASSERT_LT(radius, text.find('\n', spieler)) << "the player's tower radius and first statistic";
+  const std::size_t takte = radius + idUndRadius.size();
   const std::string wochenTakte = text.substr(takte, text.find(' ', takte) - takte);
-  const std::string stichprobe = "#1 20 " + wochenTakte + " ";
-  const std::string stichprobeNegativ = "#1 20 " + wochenTakte.substr(0, wochenTakte.find_first_of(";:")) + ";-11 ";
+  const std::string stichprobe = idUndRadius + wochenTakte + " ";
+  const std::string stichprobeNegativ = idUndRadius + wochenTakte.substr(0, wochenTakte.find_first_of(";:")) + ";-11 ";
   const SFall faelle[] = {
     {"Urlauberliste einer zu viel", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 6\n#", "WegeSystem"},
     {"Urlauberliste einer zu wenig", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 4\n#", "WegeSystem"},

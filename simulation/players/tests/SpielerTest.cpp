@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -129,6 +131,42 @@ TEST(SpielerTest, Einzugsgebiet)
 
   spieler.entferneFeriantenInformation(information);
   EXPECT_TRUE(spieler.getFeriantenInformationenListe().empty());
+}
+
+// The nearest field of a park to a place outside, counted in steps along the map's axes, and only a
+// field of the map where one is given: what the refusal of a park's attraction points the player at.
+TEST(SpielerTest, NaechstesFeldImNationalPark)
+{
+  const int radius = ASpieler::getNationalParkTurmEinzugsGebiet();
+  CKoordinate naechstes(-1, -1);
+  EXPECT_FALSE(ASpieler::findeNaechstesFeldImNationalPark(CKoordinate(5, 5), nullptr, naechstes)) << "no tower";
+  ASpieler::setNationalParkTurmEinzugsgebiet(3);
+  CStehendesGebaeude nah(CKoordinate(20, 10)), fern(CKoordinate(40, 10));
+  ASpieler::fuegeNationalParkTurmZu(nah);
+  ASpieler::fuegeNationalParkTurmZu(fern);
+  CMap map(CIntvector2D(30, 30));
+  struct SFall
+  {
+    CKoordinate von;
+    const CMap * map;
+    CKoordinate erwartet;
+  };
+  for (const SFall & f : {SFall{{10, 10}, nullptr, {18, 10}}, // west of the near park: its rim
+                          SFall{{20, 0}, nullptr, {20, 8}},    // north of it
+                          SFall{{34, 10}, nullptr, {38, 10}},  // nearer to the far one
+                          SFall{{20, 10}, nullptr, {20, 10}},  // in the park: a field of it, no step away
+                          SFall{{34, 10}, &map, {22, 10}}})    // the far park lies off this map
+  {
+    ASSERT_TRUE(ASpieler::findeNaechstesFeldImNationalPark(f.von, f.map, naechstes)) << f.von.alsString();
+    EXPECT_TRUE(ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(naechstes)) << naechstes.alsString();
+    const auto schritte = [](const CKoordinate & a, const CKoordinate & b) {
+      return std::max(std::abs(a.getSpalte() - b.getSpalte()), std::abs(a.getZeile() - b.getZeile()));
+    };
+    EXPECT_EQ(schritte(naechstes, f.von), schritte(f.erwartet, f.von)) << f.von.alsString() << " " << naechstes.alsString();
+  }
+  ASpieler::entferneNationalParkTurm(nah);
+  ASpieler::entferneNationalParkTurm(fern);
+  ASpieler::setNationalParkTurmEinzugsgebiet(radius);
 }
 
 TEST(SpielerTest, SpielerVerweisAlsText)
