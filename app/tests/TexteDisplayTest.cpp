@@ -28,7 +28,9 @@
 #include "foundation/CDatei.h"
 #include "foundation/CFloatRechteck.h"
 #include "gui/framework/controls/CSchalter.h"
+#include "gui/startscreens/AFreiesSpielUndMultiPlayerGrundAnzeiger.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
+#include "gui/startscreens/TSpinButton.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
@@ -234,6 +236,33 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterFreiesSpiel(), "freies_spiel"));
   ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "freies_spiel_einstellungen"));
   pruefeScreen("freies_spiel_einstellungen");
+  // Each victory choice turned to with its arrow, and each target the row under it offers.
+  {
+    auto * seite = dynamic_cast<AKampagnenGrundMenue *>(einzel->getUnterMenue());
+    ASSERT_NE(seite, nullptr);
+    auto * einstellungen =
+      dynamic_cast<AFreiesSpielUndMultiPlayerGrundAnzeiger *>(seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    ASSERT_NE(einstellungen, nullptr);
+    TSpinButton<CText> & art = *einstellungen->getSpinSiegBedingungenAuswahl();
+    for (int a = 0; a < art.getAnzahlWerte(); ++a)
+    {
+      const std::string name = "freies_spiel_sieg_" + std::to_string(a);
+      if (a > 0)
+      {
+        ASSERT_NO_FATAL_FAILURE(klick(*art.getKnopfHoch(), name));
+      }
+      ASSERT_EQ(art.getWert(), a);
+      TSpinButton<CSpielEndeBedingungen> * ziel = einstellungen->getSpinSiegBedingungen();
+      for (int z = 0; ziel != nullptr && z < ziel->getAnzahlWerte(); ++z)
+      {
+        ziel->setWert(z);
+        ziel->erneuereTextAnzeige();
+        ASSERT_NO_FATAL_FAILURE(bild(name + "_" + std::to_string(z)));
+        pruefeScreen(name + "_" + std::to_string(z));
+      }
+      pruefeScreen(name);
+    }
+  }
   ASSERT_NO_FATAL_FAILURE(klick(*einzel->getKnopfZurueck(), "hauptmenue"));
 
   // The multiplayer menu and the pages that need no network search (the server list searches).

@@ -12,6 +12,8 @@
 #include "simulation/players/ISpieler.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -35,6 +37,8 @@ private:
 class CSpielEinstellungenTest : public CStartBildschirmTestBasis
 {
 protected:
+  CSpielEinstellungenTest() = default;
+  explicit CSpielEinstellungenTest(const std::string & spinDaten) : CStartBildschirmTestBasis(spinDaten) {}
   std::unique_ptr<CFreisesSpielSzenarioAnzeiger> panel(CSzenarioBeschreibung & s)
   {
     return std::make_unique<CFreisesSpielSzenarioAnzeiger>(CViewRechteck(CRechteck(0, 0, 700, 500)), &s, "Gold");
@@ -72,6 +76,29 @@ class CKurzeListenTest : public CStartBildschirmTestBasis
 {
 protected:
   CKurzeListenTest() : CStartBildschirmTestBasis(kurzeListen()) {}
+};
+
+std::string mitgelieferteDatei(const std::string & name)
+{
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben" / name,
+                    std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+// The set-up page on the value lists and the dictionary the game ships.
+class CMitgelieferteListenTest : public CSpielEinstellungenTest
+{
+protected:
+  CMitgelieferteListenTest() : CSpielEinstellungenTest(mitgelieferteDatei("SpinButtonDaten.cfg"))
+  {
+    for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt"})
+      mWurzel.schreibe(std::string("benutzer/config/") + datei, mitgelieferteDatei(datei));
+    woerterbuch = std::make_unique<CUebersetzer>("TexteDeutsch");
+    // The lists take their texts from the dictionary as they are read.
+    manager.reset();
+    manager = std::make_unique<CPavrinManager>(&grafik);
+  }
+  std::unique_ptr<CUebersetzer> woerterbuch;
 };
 } // namespace
 
@@ -368,4 +395,43 @@ TEST_F(CSpielEinstellungenTest, PokalBildNurFuerBekannteGrade)
   EXPECT_EQ(p.getPokalBildDatei(), "%Startmenue%szenarien/szenario_nuss_Gold.png");
   CFreisesSpielSzenarioAnzeiger fremd(CViewRechteck(CRechteck(0, 0, 700, 500)), s.get(), "../../etc/x");
   EXPECT_EQ(fremd.getPokalBildDatei(), "");
+}
+
+// Until the player turns the victory choice the page makes no row of targets, and the game it starts
+// has its length as its only goal: the choice the page shows then must say so, not name a goal the
+// game does not have. Turned once, it names the goal the game gets.
+TEST_F(CMitgelieferteListenTest, DieSiegAuswahlNenntWasDasSpielBekommt)
+{
+  ASSERT_GT(CUebersetzer::getAnzahlEintraege(), 0);
+  struct SFall
+  {
+    int gedreht; // how often the up arrow of the victory choice was pressed
+    const wchar_t * gezeigt;
+    const char * ziel; // the kind of condition the started game carries besides its length
+  };
+  for (const SFall & fall : {SFall{0, L"Keine", nullptr}, SFall{1, L"Urlauberzahl", "Urlauber"},
+                             SFall{2, L"Bilanzsumme", "Bilanzsumme"}})
+  {
+    SCOPED_TRACE(fall.gedreht);
+    auto s = szenario("freiesspiel_strand.map");
+    baueSteuerung();
+    auto p = panel(*s);
+    for (int i = 0; i < fall.gedreht; ++i)
+      starte(*p->getSpinSiegBedingungenAuswahl()->getKnopfHoch());
+    EXPECT_EQ(p->getSpinSiegBedingungenAuswahl()->getAuswahlTextAnzeige()->getText(), fall.gezeigt);
+    EXPECT_EQ(p->getSpinSiegBedingungen() != nullptr, fall.ziel != nullptr);
+    starte(*p->getKnopfStarten());
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    std::ostringstream bedingungen;
+    bedingungen << *gestartet().getSpielEndeBedingungen();
+    for (const char * art : {"Urlauber", "Bilanzsumme"})
+      EXPECT_EQ(bedingungen.str().find(art) != std::string::npos, fall.ziel != nullptr && std::string(art) == fall.ziel)
+        << art << ": " << bedingungen.str();
+    p.reset();
+    steuerung.reset();
+    CSLSimulation::beenden();
+    ASpieler::loeschAlleSpielerAusListe();
+    parameter.reset();
+    parameter = std::make_unique<CSimulationsParameter>();
+  }
 }
