@@ -10,6 +10,7 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "gui/framework/input/CDIMausVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielAnsichtsCursor.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <optional>
 #include <string>
@@ -97,6 +99,52 @@ protected:
     frames(3);
   }
 
+  // Pixels of a rectangle of the screen that differ between two frames of this window's size.
+  int unterschiedeIn(const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b, const CRechteck & r) const
+  {
+    int n = 0;
+    for (int y = std::max(0, r.getPositionY()); y < std::min(hoehe, r.getPositionY() + r.getHoehe()); ++y)
+      for (int x = std::max(0, r.getPositionX()); x < std::min(breite, r.getPositionX() + r.getBreite()); ++x)
+      {
+        const auto i = static_cast<std::size_t>(y * breite + x);
+        n += a.size() > i && b.size() > i && a[i] != b[i] ? 1 : 0;
+      }
+    return n;
+  }
+
+  // The path's price beside the pointer on the lowest row: its box stands on the map, above the
+  // status bar's band, and leaves the field under the pointer free; drawn, it changes no pixel of
+  // the band and darkens its own box.
+  void pruefeWorteAmZeiger(const CIntvector2D & zeiger, const CKoordinate & feld, const CRechteck & band)
+  {
+    CTextFeld * wort = spielAnsicht().getWegeAngaben();
+    ASSERT_TRUE(wort != nullptr && wort->istSichtbar());
+    const CIntvector2D ansicht = mitteAufDemSchirm(spielAnsicht()) -
+                                 CIntvector2D(spielAnsicht().getBreite() / 2, spielAnsicht().getHoehe() / 2);
+    const CRechteck box(ansicht.getX() + wort->getPositionX(), ansicht.getY() + wort->getPositionY(), wort->getBreite(),
+                        wort->getHoehe());
+    EXPECT_GE(box.getPositionY(), 0);
+    EXPECT_LE(box.getPositionY() + box.getHoehe(), band.getPositionY()) << "the words run onto the status bar";
+    EXPECT_LT(box.getPositionY() + box.getHoehe(), zeiger.getY()) << "too low for the map, the words stand above the pointer";
+    // The field's flat diamond on screen; the point of the box nearest its middle lies outside it.
+    const float zoom = zustand().getZoomfaktorSpielansicht();
+    const CIntvector2D welt = CIntvector2D(feld.getAlsAbsolutePixelKoordinateFlach()) - position();
+    const float mx = static_cast<float>(ansicht.getX()) + static_cast<float>(welt.getX()) / zoom;
+    const float my = static_cast<float>(ansicht.getY()) + static_cast<float>(welt.getY()) / zoom;
+    const float nx = std::clamp(mx, static_cast<float>(box.getPositionX()), static_cast<float>(box.getPositionX() + box.getBreite()));
+    const float ny = std::clamp(my, static_cast<float>(box.getPositionY()), static_cast<float>(box.getPositionY() + box.getHoehe()));
+    EXPECT_GE(std::abs(nx - mx) / (75.0f / zoom) + std::abs(ny - my) / (44.0f / zoom), 1.0f)
+      << "the words cover the field the pointer is on";
+    EXPECT_FALSE(box.istIntvector2DInRechteck(zeiger));
+
+    const std::vector<D3DCOLOR> mit = bild((std::string(GetParam().name) + "_worte").c_str());
+    wort->setSichtbar(false);
+    const std::vector<D3DCOLOR> ohne = bild((std::string(GetParam().name) + "_ohne_worte").c_str());
+    wort->setSichtbar(true);
+    EXPECT_EQ(unterschiedeIn(mit, ohne, band), 0) << "the words are drawn over the status bar";
+    EXPECT_GE(unterschiedeIn(mit, ohne, box), box.getBreite() * box.getHoehe() / 2) << "the words' box is not drawn where it lies";
+  }
+
   int breite = 0;
   int hoehe = 0;
 };
@@ -161,6 +209,7 @@ TEST_P(ZiehenAmUnterenRandDisplayTest, WegBisZurUnterstenZeileLaesstDieAnsichtSt
     << "the drawn pointer was held short of the player's";
   EXPECT_EQ(spielAnsicht().getFeldUnterMaus(), endFeld);
   bildVon("unterste_zeile");
+  ASSERT_NO_FATAL_FAILURE(pruefeWorteAmZeiger(bis, endFeld, band));
   lasseLos();
   EXPECT_EQ(position(), vorher);
   EXPECT_FALSE(zustand().wirdBauflaecheAufgezogen());

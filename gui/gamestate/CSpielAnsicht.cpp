@@ -7,6 +7,7 @@
 #include "foundation/CRechteck.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/KFeld.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "foundation/KFeld.h"
@@ -933,12 +934,18 @@ CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
   // over the network's mark it speaks of; always inside the view.
   const int x = mAuswahlMausPosition.getX(), y = mAuswahlMausPosition.getY();
   const int rechts = x + ProzentToPixel(5.0f, getBreite()), links = x - mcHinweisBreite;
-  const int unten = y + 24, oben = y - 24 - hoehe;
+  // Clear of the field the pointer is on, which reaches further up and down than the pointer's
+  // picture: the words would hide what they speak of.
+  int feldOben = y, feldUnten = y;
+  getSchirmSpanneVonFeld(mFeldUnterMaus, feldOben, feldUnten);
+  const int unten = std::max(y + 24, feldUnten), oben = std::min(y - 24, feldOben) - hoehe;
+  // The map ends where the status bar's band begins: words below that line would stand on its text.
+  const int kartenUnten = getKartenUnterkante();
   const bool markeSichtbar = mpAnschlussMarke != nullptr && mpAnschlussMarke->istSichtbar();
   const CRechteck marke = markeSichtbar ? CRechteck(mpAnschlussMarke->getPosition().getX(), mpAnschlussMarke->getPosition().getY(),
                                                     mpAnschlussMarke->getBreite(), mpAnschlussMarke->getHoehe())
                                         : CRechteck(-1, -1, 0, 0);
-  const auto passt = [&](int px, int py) { return px >= 0 && py >= 0 && px + mcHinweisBreite <= getBreite() && py + hoehe <= getHoehe(); };
+  const auto passt = [&](int px, int py) { return px >= 0 && py >= 0 && px + mcHinweisBreite <= getBreite() && py + hoehe <= kartenUnten; };
   const auto frei = [&](int px, int py) {
     return !markeSichtbar || px >= marke.getPositionX() + marke.getBreite() || marke.getPositionX() >= px + mcHinweisBreite ||
            py >= marke.getPositionY() + marke.getHoehe() || marke.getPositionY() >= py + hoehe;
@@ -950,7 +957,31 @@ CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
     for (const CIntvector2D & ort : orte)
       if (passt(ort.getX(), ort.getY()) && (auchUeberDerMarke || frei(ort.getX(), ort.getY())))
         return ort;
-  return {eng, std::clamp(unten, 0, std::max(0, getHoehe() - hoehe))};
+  return {eng, std::clamp(unten, 0, std::max(0, kartenUnten - hoehe))};
+}
+
+int CSpielAnsicht::getKartenUnterkante() const
+{
+  const CRechteck band =
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("InterfaceHintergrund"), getBreite(), getHoehe());
+  return band.getHoehe() > 0 && band.getPositionY() > 0 ? std::min(getHoehe(), band.getPositionY()) : getHoehe();
+}
+
+void CSpielAnsicht::getSchirmSpanneVonFeld(const CKoordinate & feld, int & oben, int & unten) const
+{
+  CIntvector2D mitte;
+  const CMap * map = getMap();
+  if (map == nullptr || feld.getSpalte() <= -1000)
+    return;
+  getSchirmOrtVonFeld(feld, mitte);
+  // The flat diamond, lifted by its highest corner (25 pixels a step): as drawn, whatever the slope.
+  int hoechste = 0;
+  for (const CKoordinate & ecke : {feld, feld + CKoordinate(1, 0), feld + CKoordinate(-1, 0), feld + CKoordinate(0, 1),
+                                   feld + CKoordinate(0, -1)})
+    hoechste = std::max(hoechste, static_cast<int>(map->getHoehe(ecke)));
+  const float zoom = std::max(getSpielZustand().getZoomfaktorSpielansicht(), 0.01f);
+  oben = std::min(oben, mitte.getY() - static_cast<int>(static_cast<float>(KFeld::mcFeldHoehe / 2 + 25 * hoechste) / zoom) - 1);
+  unten = std::max(unten, mitte.getY() + static_cast<int>(static_cast<float>(KFeld::mcFeldHoehe / 2) / zoom) + 1);
 }
 
 std::uint32_t CSpielAnsicht::buendigZumZeiger(const CIntvector2D & ort) const

@@ -369,6 +369,10 @@ private:
   static const ISpieler * getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche);
   // Where a word that follows the pointer begins, for a box of that height: beside the pointer's picture.
   CIntvector2D getOrtNebenDemZeiger(int hoehe) const;
+  // The lowest row of pixels of the map the player sees, above the status bar's band.
+  int getKartenUnterkante() const;
+  // Widens [oben, unten] to the rows of the screen the field is drawn on.
+  void getSchirmSpanneVonFeld(const CKoordinate & feld, int & oben, int & unten) const;
   // The alignment flag for a word's box at that place: a box left of the pointer ends its lines there.
   std::uint32_t buendigZumZeiger(const CIntvector2D & ort) const;
   // The words that follow the pointer (a dragged path's price, a building place's reason) in their

@@ -15,8 +15,10 @@
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenueAktionen.h"
 #include "agents/statistics/CStatistikViewBauarbeiter.h"
+#include "agents/statistics/CStatistikViewUrlauberAnzahl.h"
 #include "agents/tourguide/CReiseLeiterMenue.h"
 #include "agents/tourguide/CReiseleiterMenueUrlauberZahlen.h"
+#include "foundation/CUText.h"
 #include "foundation/ZufallSimu.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/views/CGUITakt.h"
@@ -36,6 +38,7 @@
 #include "simulation/statistics/CStatistikWertBauarbeiter.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -82,6 +85,8 @@ void pruefeGespieltesSpiel(int saat)
   const std::uint32_t ersteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
   const long schritte = 8L * CZeit::getSchritteProTag();
   std::array<long, 3> zustaende{}; // builder steps of the first week: waiting, on the way, at work
+  std::array<long, 3> gastSchritte{}; // guest steps in the local hotels in the first week, comfort 3, 4, 5
+  long wochenSchritte = 0;
   long baukosten = 0;
   std::size_t naechster = 0;
   CSLSimulation::pausiere(false);
@@ -101,6 +106,11 @@ void pruefeGespieltesSpiel(int saat)
       continue;
     for (const CBauarbeiter * b : lokal.getAngestelltenPoolConst()->getBauarbeiter())
       ++zustaende[!b->istAmZiel() ? 1 : b->istArbeitend() ? 2 : 0];
+    ++wochenSchritte;
+    for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+      if (urlauber != nullptr && urlauber->getHotel() != nullptr && urlauber->getHotel()->getBesitzer() == &lokal)
+        if (const int k = urlauber->getKomfortKlasse() - 3; k >= 0 && k < 3)
+          ++gastSchritte[static_cast<std::size_t>(k)];
   }
   ASSERT_EQ(naechster, befehle.size());
   ASSERT_GT(baukosten, 0);
@@ -183,6 +193,24 @@ void pruefeGespieltesSpiel(int saat)
   ASSERT_NE(buero.getReiseleiterMenue(), nullptr);
   const std::wstring gaeste = buero.getReiseleiterMenue()->getSeiteZahlen()->getLegendenText(3)->getText();
   EXPECT_EQ(gaeste.substr(0, gaeste.find(L' ')), std::to_wstring(inHotels));
+
+  // In the second week its chart shows the first week: the mean count of guests in the hotels, as
+  // counted step by step, stands in the last group, labelled with that week.
+  const CStatistikViewUrlauberAnzahl * zahlen = buero.getReiseleiterMenue()->getSeiteZahlen()->getStatistikView();
+  ASSERT_NE(zahlen, nullptr);
+  EXPECT_EQ(zahlen->getGruppe3TextFeld()->getText(), std::to_wstring(ersteWoche) + CUText(". Woche").getText());
+  EXPECT_EQ(zahlen->getGruppe2TextFeld()->getText(), L"") << "no week before the first";
+  int staerksteKlasse = 0;
+  for (std::size_t k = 0; k < 3; ++k)
+  {
+    const double gezaehlt = static_cast<double>(gastSchritte[k]) / static_cast<double>(wochenSchritte);
+    const int gezeigt = zahlen->getAngezeigteWerte()[6 + k];
+    // Sampled every 20 steps and truncated: within a quarter above, a whole and a quarter below.
+    EXPECT_GT(gezeigt, gezaehlt - 1.25) << "comfort " << k + 3;
+    EXPECT_LT(gezeigt, gezaehlt + 0.25) << "comfort " << k + 3;
+    staerksteKlasse = std::max(staerksteKlasse, gezeigt);
+  }
+  EXPECT_GT(staerksteKlasse, 0) << "guests stayed in the first week, so a bar stands";
 
   // The victory window's comparison: the balance as the money moved, the guests in the hotels.
   spiel.zustand->oeffneMenue(MENUE_Sieg);
