@@ -3,6 +3,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
 #include "gui/framework/views/CGUITakt.h"
+#include "simulation/core/CZeit.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
@@ -447,6 +448,41 @@ TEST(SiegFensterTest, FreiesSpielJederReiterZeigtSeinenPokal)
       const SFall & fall = faelle[reihenfolge[static_cast<std::size_t>(i)] - 1];
       Z::reiter(*fenster, fall.tab)->setSchaltZustand(true); // as a click on the tab does
       pruefe(*fenster, fall);
+    }
+  }
+}
+
+// A scenario page as the player reads it with the shipped dictionary: money targets and the money
+// so far with thousands marks, negative ones too, and a week number followed by its full stop.
+TEST(SiegFensterTest, SzenarioSeiteSchreibtBetraegeUndWochenWieDasSpiel)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  const SDeutscheTexte texte;
+  spiel.setze("Bronze", "Hoechstzeit = 40 Bilanzsumme = 1500000 Wochengewinn = 25000 Spielzeit = 12");
+  siegFensterAusgabe(*spiel.lokal(), 12500);
+  const CViewRechteck rechteck(CRechteck(0, 0, 400, 300));
+  auto seite = std::make_unique<CSiegUnterMenue>(rechteck, "Bronze");
+  using Z = CSiegFensterTestZugang;
+  const std::wstring woche = std::to_wstring(CSLSimulation::getSimulation().getZeit().getWocheSeitBeginnAlsInt());
+  struct SZeile
+  {
+    int r;
+    std::wstring bedingung;
+    std::wstring erfuellung; // empty: not checked
+  };
+  const SZeile zeilen[] = {
+    {1, L"Erreichen Sie die Ziele bis sp\u00e4testens Woche 40.", L"Jetzt ist Woche " + woche + L"."},
+    {2, L"Erwirtschaften Sie insgesamt 1.500.000 \u20ac Bilanz.", L"Ihre Bilanz bisher: -12.500 \u20ac."},
+    {3, L"Machen Sie in einer Woche 25.000 \u20ac Gewinn (ohne Baukosten).", L""},
+    {4, L"Spielen Sie mindestens 12 Wochen.", L"Gespielt: " + woche + L" Wochen."},
+  };
+  for (const SZeile & zeile : zeilen)
+  {
+    EXPECT_EQ(Z::bedingung(*seite, zeile.r), zeile.bedingung) << zeile.r;
+    if (!zeile.erfuellung.empty())
+    {
+      EXPECT_EQ(Z::erfuellung(*seite, zeile.r), zeile.erfuellung) << zeile.r;
     }
   }
 }
