@@ -18,8 +18,8 @@ class ISpieler;
 // The victory window's page in a free or network game: one row per player, in the order of the
 // player numbers, with the colour icon of his seat, the name, the balance since the start of the game,
 // the guests staying in the player's hotels and the points, written in the player's colour; and the
-// targets of its cup (time, balance, guests): each tab of the window shows its own cup's. Rows are made for the players there when the page
-// is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
+// targets of its cup (time, balance, guests): each tab of the window shows its own cup's. Rows are
+// made for the players there when the page is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
 // every 20th tick, and so does the mark of a player no longer in the game (he left, or the network
 // game ended): mcOhneSpielerMarke in white, on a line of its own under his balance, guests and points.
 // Each column keeps to its cell: a long name goes on over the row's second line, beside that mark.
