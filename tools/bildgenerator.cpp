@@ -3918,6 +3918,10 @@ void knopf(cairo_t * cr, const SEintrag & e)
     grund = grund.mal(0.8);
   else if (zustand == "aus")
     grund = grund.mische(rgb(130, 130, 130), 0.75);
+  else if (zustand == "ruhend")
+    // A tab not chosen: its colour still names it, but sunk into the window's dark ground, so that
+    // a bright colour such as gold does not pass for the chosen tab.
+    grund = grund.mische(rgb(30, 50, 62), 0.55);
   const double r = std::min({b, h}) * (e.text("form") == "rund" ? 0.5 : 0.22);
   auto rund = [&](double x, double y, double w, double hh, double rr) {
     cairo_new_sub_path(cr);
@@ -3939,17 +3943,19 @@ void knopf(cairo_t * cr, const SEintrag & e)
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  quelle(cr, zustand == "hervor" ? rgb(255, 230, 140) : rgb(20, 40, 50).alpha(0.85));
-  cairo_set_line_width(cr, zustand == "hervor" ? 1.6 : 1.0);
+  // The chosen tab: full colour inside a light frame, which no other state has.
+  const bool gewaehlt = zustand == "gewaehlt";
+  quelle(cr, zustand == "hervor" ? rgb(255, 230, 140) : gewaehlt ? rgb(255, 250, 215) : rgb(20, 40, 50).alpha(0.85));
+  cairo_set_line_width(cr, zustand == "hervor" ? 1.6 : gewaehlt ? 3.0 : 1.0);
   cairo_stroke(cr);
   // Gloss on the upper half.
-  if (!tief && zustand != "aus")
+  if (!tief && zustand != "aus" && zustand != "ruhend")
   {
     rund(2.5, 2.5, b - 5.5, h * 0.42, std::max(0.5, r - 2));
     quelle(cr, rgb(255, 255, 255).alpha(0.16));
     cairo_fill(cr);
   }
-  const SFarbe zeichen = zustand == "aus" ? rgb(190, 190, 190) : rgb(255, 248, 225);
+  const SFarbe zeichen = zustand == "aus" ? rgb(190, 190, 190) : zustand == "ruhend" ? rgb(200, 200, 190) : rgb(255, 248, 225);
   const std::string sym = e.text("symbol");
   const std::string text = e.text("text");
   if (!sym.empty())
@@ -4288,7 +4294,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //            vehicles: typ=auto|bus|boot|uboot|flugzeug farbe=)
   //   gebaeudeanimation motiv=leuchtfeuer|fahne|disko|feuer|rauch bild= bilder=
   //   zeiger farbe=   markierung form=ring|raute|gitter|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
-  //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
+  //   knopf zustand=normal|hervor|gedrueckt|an|aus|ruhend|gewaehlt (the last two: a tab not chosen, the chosen tab) symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
   //   face from happy to sad)
   //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema= titel= titel_y= gebaeude=<motiv> gebaeude_felder= gebaeude_hoehe=
   const std::string & a = e.art;

@@ -24,6 +24,10 @@ const std::string mcSiegFensterBilder = "%Ingamemenue%siegbedingungen/";
 const char * const mcSiegFensterIkonen[] = {
   "%Ingamemenue%allgemein/ikon_spieler_gelb.png", "%Ingamemenue%allgemein/ikon_spieler_rot.png",
   "%Ingamemenue%allgemein/ikon_spieler_gruen.png", "%Ingamemenue%allgemein/ikon_spieler_blau.png"};
+// By cup index: gold, silver, bronze.
+const char * const mcSiegFensterPokale[] = {"%Startmenue%szenarien/szenario_pokal_gold.png",
+                                            "%Startmenue%szenarien/szenario_pokal_silber.png",
+                                            "%Startmenue%szenarien/szenario_pokal_bronze.png"};
 
 // How many boxes of a cup's own conditions the overview has: four rows, of which gold and silver give
 // the last to the lower cup.
@@ -41,15 +45,19 @@ CSiegMenue::CSiegMenue()
   for (int n = 1; n <= 3; ++n)
   {
     const CViewRechteck rechteck(ProzentToPixel(getRechteck("UnterMenue"), getBreite(), getHoehe()));
-    AUnterMenue * seite = mehrspieler ? static_cast<AUnterMenue *>(new CSiegUnterMenueMultiPlayer(rechteck))
-                                      : new CSiegUnterMenue(rechteck, mKategorien.at(n - 1));
+    AUnterMenue * seite = mehrspieler
+                            ? static_cast<AUnterMenue *>(new CSiegUnterMenueMultiPlayer(rechteck, mKategorien.at(n - 1)))
+                            : new CSiegUnterMenue(rechteck, mKategorien.at(n - 1));
     *seiten[n - 1] = seite;
     fuegeZu(seite);
     seite->setSichtbar(n == 3);
   }
   selektiereSchalter(3);
   if (mehrspieler)
+  {
     erstelleMultiAnzeiger();
+    wennSeiteGezeigt(3);
+  }
   else
   {
     erstellePokalAnzeiger();
@@ -97,7 +105,8 @@ CSiegMenue::~CSiegMenue()
   gibZurueck(mpGrafikHintergrund);
   for (IGrafikObjekt *& bild : mpGrafikSpieler)
     gibZurueck(bild);
-  gibZurueck(mpGrafikPokal);
+  for (IGrafikObjekt *& bild : mpGrafikPokal)
+    gibZurueck(bild);
   mKategorien.clear();
 }
 
@@ -178,8 +187,16 @@ void CSiegMenue::erstelleMultiAnzeiger()
   const int lokal = existiertLokalerSpieler() ? getLokalerSpieler().getSpielerNummer() : 0;
   erstelleGrafikAnzeigeObjekt(&mpSpielerFarbe, "IM_Sieg_Multi_Static_SpielerFarbe", getSpielerIkon(lokal), this);
   erstelleGrafikAnzeigeObjekt(&mpFuehrenderSpielerFarbe, "IM_Sieg_Multi_Static_SiegerFarbe", mpGrafikSpieler[0], this);
-  erstelleGrafikObjekt(&mpGrafikPokal, "%Startmenue%szenarien/szenario_pokal_gold.png");
-  erstelleGrafikAnzeigeObjekt(&mpPokal, "IM_Sieg_Multi_Static_SiegerPokal", mpGrafikPokal, this);
+  for (std::size_t k = 0; k < 3; ++k)
+    erstelleGrafikObjekt(&mpGrafikPokal[k], mcSiegFensterPokale[k]);
+  erstelleGrafikAnzeigeObjekt(&mpPokal, "IM_Sieg_Multi_Static_SiegerPokal", mpGrafikPokal[0], this);
+}
+
+void CSiegMenue::wennSeiteGezeigt(int nummer)
+{
+  // The cup beside the comparison is the chosen tab's, whose targets the page shows.
+  if (mpPokal != nullptr && nummer >= 1 && nummer <= 3)
+    mpPokal->setHintergrundGrafik(mpGrafikPokal[static_cast<std::size_t>(nummer - 1)]);
 }
 
 void CSiegMenue::wennSiegBedingungenHabenSichGeandert()

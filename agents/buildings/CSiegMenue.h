@@ -24,7 +24,8 @@ class IGrafikObjekt;
 // the window adds an overview: a cup switch per cup and a check box per condition, plus one for the
 // next lower cup on gold and silver; a cup switch turns on when all boxes of its cup are on, and
 // turns red when the cup can no longer be reached. In a free or network game every tab shows the
-// player comparison and the window adds the colours of the leading and the local player and a cup.
+// player comparison with the targets of the tab's cup, and the window adds the colours of the leading
+// and the local player and the chosen tab's cup.
 // It refreshes on the end-of-game conditions' daily change event, after its pages.
 //
 // The office makes a new window each time the victory menu opens and deletes it when the menu
@@ -54,6 +55,7 @@ private:
   void wennSiegBedingungenHabenSichGeandert();
   bool aktualisiereGoldUndSilberAnzeiger(int kategorie);
   void wennSchalterWurdeAngewaehlt(bool an);
+  void wennSeiteGezeigt(int nummer) override;
 
   // Null without end-of-game conditions or for a missing set.
   CSiegBedingungen * getSatz(const std::string & kategorie) const;
@@ -75,6 +77,6 @@ private:
   CHintergrundGrafikDekorierer * mpSpielerFarbe = nullptr;
   CHintergrundGrafikDekorierer * mpFuehrenderSpielerFarbe = nullptr;
   std::array<IGrafikObjekt *, 4> mpGrafikSpieler{}; // owned: yellow, red, green, blue
-  IGrafikObjekt * mpGrafikPokal = nullptr;          // owned
+  std::array<IGrafikObjekt *, 3> mpGrafikPokal{};   // owned: by cup index
   CHintergrundGrafikDekorierer * mpPokal = nullptr;
 };

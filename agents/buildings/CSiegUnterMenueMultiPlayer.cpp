@@ -17,8 +17,8 @@
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <algorithm>
-
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -30,7 +30,8 @@ const char * const mcSiegVergleichIkonen[] = {
   "%Ingamemenue%allgemein/ikon_spieler_gruen.png", "%Ingamemenue%allgemein/ikon_spieler_blau.png"};
 } // namespace
 
-CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck) : AUnterMenue(rechteck)
+CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck, std::string kategorie)
+  : AUnterMenue(rechteck), mKategorie(std::move(kategorie))
 {
   erstelleGrafikObjekt(&mpGrafikHintergrund, "%Ingamemenue%siegbedingungen/freiesspiel_backdrop.png");
   erstelleGrafikAnzeigeObjekt(&mpHintergrund, "IM_Sieg_Multi_BackDrop", mpGrafikHintergrund, this);
@@ -106,13 +107,14 @@ CSiegUnterMenueMultiPlayer::~CSiegUnterMenueMultiPlayer()
 
 void CSiegUnterMenueMultiPlayer::fuelleZiele()
 {
-  const CSiegBedingungen * bronze =
-    existiertSpielEndeBedingungen() ? getSpielEndeBedingungen().getSiegBedingungen("Bronze") : nullptr;
-  if (bronze == nullptr)
+  // The free game's settings give every cup its own balance target: the tab of a cup shows that one.
+  const CSiegBedingungen * satz =
+    existiertSpielEndeBedingungen() ? getSpielEndeBedingungen().getSiegBedingungen(mKategorie) : nullptr;
+  if (satz == nullptr)
     return;
   for (int j = 0; j < 4; ++j)
   {
-    const ASiegBedingung * bedingung = bronze->getNtSiegBedingung(j);
+    const ASiegBedingung * bedingung = satz->getNtSiegBedingung(j);
     if (bedingung == nullptr)
       continue;
     const std::string art = bedingung->getName();

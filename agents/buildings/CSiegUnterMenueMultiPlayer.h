@@ -18,8 +18,8 @@ class ISpieler;
 // The victory window's page in a free or network game: one row per player, in the order of the
 // player numbers, with the colour icon of his seat, the name, the balance since the start of the game,
 // the guests staying in the player's hotels and the points, written in the player's colour; and the
-// targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
-// is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
+// targets of its cup (time, balance, guests): each tab of the window shows its own cup's. Rows are
+// made for the players there when the page is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
 // every 20th tick, and so does the mark of a player no longer in the game (he left, or the network
 // game ended): mcOhneSpielerMarke in white, on a line of its own under his balance, guests and points.
 // Each column keeps to its cell: a long name goes on over the row's second line, beside that mark.
@@ -30,10 +30,12 @@ class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
                                                public ASpielEndeBedingungenKlient
 {
 public:
-  explicit CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck);
+  explicit CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck, std::string kategorie = "Bronze");
   ~CSiegUnterMenueMultiPlayer() override;
 
   void aktualisiere() override;
+  // The cup whose targets the page shows: "Gold", "Silber" or "Bronze".
+  const std::string & getKategorie() const { return mKategorie; }
 
   static constexpr const wchar_t * mcOhneSpielerMarke = L"(ohne Spieler: G\u00e4ste z\u00e4hlen)";
 
@@ -61,7 +63,8 @@ private:
   std::array<CTextFeld *, 4> mpPunkte{};
   std::array<CTextFeld *, 4> mpVerlassen{}; // the mark of a player who left; null until he does
   CTextFeld * mpPunkteUeberschrift = nullptr;
-  CTextFeld * mpMaxDauer = nullptr;    // playing time or maximum time of the bronze cup
+  std::string mKategorie;
+  CTextFeld * mpMaxDauer = nullptr;    // playing time or maximum time of the page's cup
   CTextFeld * mpUrlauberZiel = nullptr;
   CTextFeld * mpBilanzZiel = nullptr;
   std::unique_ptr<CEreignisBehandler0<CSiegUnterMenueMultiPlayer>> mpTaktBehandler;

@@ -1,5 +1,6 @@
 #include "simulation/players/ASiegBedingung.h"
 
+#include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/LeseRegel.h"
@@ -27,7 +28,24 @@ std::uint32_t ASiegBedingung::getAktuelleWoche()
 
 std::wstring ASiegBedingung::baueText(const char * schluessel1, const std::wstring & wert, const char * schluessel2)
 {
-  return CUText(schluessel1).getText() + L" " + wert + L" " + CUText(schluessel2).getText();
+  // A second part that is only the sentence's full stop follows the number directly: "Woche 40."
+  const std::wstring ende = CUText(schluessel2).getText();
+  const bool satzzeichen = !ende.empty() && std::wstring(L".,;:!?").find(ende.front()) != std::wstring::npos;
+  return CUText(schluessel1).getText() + L" " + wert + (satzzeichen ? L"" : L" ") + ende;
+}
+
+std::wstring ASiegBedingung::betragText(std::int32_t betrag)
+{
+  // Grouped as the game writes money everywhere else; the sentence around it names the currency.
+  std::wstring text = Int2Geld(betrag);
+  const std::wstring vorne = CUText("Waehrungsprefix").getText();
+  const std::wstring hinten = CUText("Waehrungspostfix").getText();
+  if (!vorne.empty() && text.compare(0, vorne.size(), vorne) == 0)
+    text.erase(0, vorne.size());
+  if (!hinten.empty() && text.size() >= hinten.size() &&
+      text.compare(text.size() - hinten.size(), hinten.size(), hinten) == 0)
+    text.erase(text.size() - hinten.size());
+  return text;
 }
 
 std::vector<const CGebaeude *> ASiegBedingung::getGebaeudeDesSpielers(const ISpieler * spieler)

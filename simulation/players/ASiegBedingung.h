@@ -46,8 +46,11 @@ protected:
 
   // The game week of the simulation's calendar; 0 without a game.
   static std::uint32_t getAktuelleWoche();
-  // "key1 value key2" with single blanks, the keys translated.
+  // "key1 value key2" with single blanks, the keys translated; no blank before a second part that
+  // starts with a punctuation mark.
   static std::wstring baueText(const char * schluessel1, const std::wstring & wert, const char * schluessel2);
+  // An amount with the thousands marks of money but without the currency, which the texts carry.
+  static std::wstring betragText(std::int32_t betrag);
   // The player's buildings in the order of their identities; empty without a game or player.
   static std::vector<const CGebaeude *> getGebaeudeDesSpielers(const ISpieler * spieler);
 };

@@ -32,12 +32,12 @@ void CSiegBedingungBilanzSumme::speichern(std::ostream & aus) const { aus << *th
 
 std::wstring CSiegBedingungBilanzSumme::getSiegBedingungBeschreibung() const
 {
-  return baueText("SB_Bilanzsumme_Bedingung1", CHelfer::string2wstring(Int2String(mBilanzSumme)), "SB_Bilanzsumme_Bedingung2");
+  return baueText("SB_Bilanzsumme_Bedingung1", betragText(mBilanzSumme), "SB_Bilanzsumme_Bedingung2");
 }
 
 std::wstring CSiegBedingungBilanzSumme::getSiegBedingungErfuellung() const
 {
-  return baueText("SB_Bilanzsumme_Erfuellung1", CHelfer::string2wstring(Int2String(lokalerWert())), "SB_Bilanzsumme_Erfuellung2");
+  return baueText("SB_Bilanzsumme_Erfuellung1", betragText(lokalerWert()), "SB_Bilanzsumme_Erfuellung2");
 }
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungBilanzSumme & bedingung)

@@ -43,12 +43,12 @@ void CSiegBedingungWochenGewinn::speichern(std::ostream & aus) const { aus << *t
 
 std::wstring CSiegBedingungWochenGewinn::getSiegBedingungBeschreibung() const
 {
-  return baueText("SB_Wochengewinn_Bedingung1", CHelfer::string2wstring(Int2String(mWochenGewinn)), "SB_Wochengewinn_Bedingung2");
+  return baueText("SB_Wochengewinn_Bedingung1", betragText(mWochenGewinn), "SB_Wochengewinn_Bedingung2");
 }
 
 std::wstring CSiegBedingungWochenGewinn::getSiegBedingungErfuellung() const
 {
-  return baueText("SB_Wochengewinn_Erfuellung1", CHelfer::string2wstring(Int2String(lokalerWert())), "SB_Wochengewinn_Erfuellung2");
+  return baueText("SB_Wochengewinn_Erfuellung1", betragText(lokalerWert()), "SB_Wochengewinn_Erfuellung2");
 }
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungWochenGewinn & bedingung)

@@ -439,6 +439,49 @@ TEST_F(BildgeneratorTest, SavanneUndTiefseeHabenKeinenGruenenWald)
   EXPECT_EQ(geprueft, 2 * 17);
 }
 
+// The victory window's cup tabs differ in colour, gold the brightest: the chosen one must still stand
+// out from every other, whichever cup it is, by its light and by a light frame no other tab has.
+TEST_F(BildgeneratorTest, GewaehlterPokalReiterStichtHervor)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  struct SMass
+  {
+    double licht = 0; // mean luminance of the opaque pixels
+    double rand = 0;  // the lightest pixel on the column through the middle, in its outer three rows
+  };
+  auto miss = [](const fs::path & p) {
+    SRgba bild;
+    EXPECT_TRUE(lesePng(p, bild)) << p;
+    SMass m;
+    int deckend = 0;
+    auto licht = [](const std::uint8_t * q) { return 0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2]; };
+    for (int y = 0; y < bild.hoehe; ++y)
+      for (int x = 0; x < bild.breite; ++x)
+        if (const std::uint8_t * q = bild.at(x, y); q[3] >= 200)
+        {
+          m.licht += licht(q);
+          ++deckend;
+        }
+    m.licht = deckend > 0 ? m.licht / deckend : 0;
+    for (int y : {0, 1, 2, bild.hoehe - 3, bild.hoehe - 2, bild.hoehe - 1})
+      if (y >= 0 && y < bild.hoehe && bild.at(bild.breite / 2, y)[3] >= 200)
+        m.rand = std::max(m.rand, licht(bild.at(bild.breite / 2, y)));
+    return m;
+  };
+  const fs::path ordner = msWurzel / "eins/global/grafik/ingamemenue/siegbedingungen";
+  const char * pokale[] = {"gold", "silber", "bronze"};
+  for (const char * gewaehlt : pokale)
+  {
+    const SMass an = miss(ordner / (std::string("knopf_pokal_") + gewaehlt + "_an.png"));
+    for (const char * anderer : pokale)
+    {
+      const SMass aus = miss(ordner / (std::string("knopf_pokal_") + anderer + ".png"));
+      EXPECT_GT(an.licht, aus.licht + 20) << gewaehlt << " chosen beside " << anderer;
+      EXPECT_GT(an.rand, aus.rand + 40) << gewaehlt << " chosen beside " << anderer << ": no frame of its own";
+    }
+  }
+}
+
 // The overlays that darken or tint whole fields lie on the terrain's own vertices, whose texture
 // coordinates map a field onto the whole picture: a picture that is not filled to its corners shows
 // as a smaller square on every field, not as the field.

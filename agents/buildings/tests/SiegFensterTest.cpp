@@ -3,12 +3,14 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
 #include "gui/framework/views/CGUITakt.h"
+#include "simulation/core/CZeit.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,32 @@ void siegFensterAusgabe(ISpieler & spieler, std::uint32_t betrag)
 {
   const_cast<CAngestelltenStatistik &>(spieler.getAngestelltenStatistik())
     .bucheAusgabeAngestellter(&spieler, "Berater", betrag);
+}
+
+// Loads the shipped German dictionary for the rest of the test; the destructor drops it again.
+struct SDeutscheTexte
+{
+  SDeutscheTexte()
+  {
+    CUebersetzer::reset();
+    const std::string einstellungen = CDateiName(std::string("%ConfigDir%")).getName();
+    CPfadeVerzeichnis::setzeUm("%ConfigDir%", "data/config/vorgaben/");
+    CUebersetzer("TexteDeutsch");
+    CPfadeVerzeichnis::setzeUm("%ConfigDir%", einstellungen);
+  }
+  ~SDeutscheTexte() { CUebersetzer::reset(); }
+  SDeutscheTexte(const SDeutscheTexte &) = delete;
+  SDeutscheTexte & operator=(const SDeutscheTexte &) = delete;
+};
+
+// The picture a button draws now: the on picture while it is on.
+std::string siegFensterGezeigt(CGrundKnopf & knopf)
+{
+  const IGrafikObjekt * bild = knopf.getSchaltZustand() && knopf.getGrafikObjektAn() != nullptr
+                                 ? knopf.getGrafikObjektAn()
+                                 : &knopf.getGrafikObjekt();
+  const std::string & name = bild->getGrafikDateiName().getName();
+  return name.substr(name.find_last_of('/') + 1);
 }
 
 std::wstring siegFensterErfuellung(int erfuellt, int gesamt)
@@ -363,4 +391,98 @@ TEST(SiegFensterTest, NiedrigererPokalIstEinSatz)
     EXPECT_EQ(Z::bedingung(*seite, 4), satz) << kategorie;
   }
   CUebersetzer::reset();
+}
+
+// A free game whose settings gave each cup its own balance target, opened on bronze and then clicked
+// through the tabs in either order: each tab shows its own cup's targets, as money with thousands
+// marks and a sentence without a blank before its full stop, the cup beside the comparison is the
+// tab's, and the chosen tab is the one on, drawn in its own picture.
+TEST(SiegFensterTest, FreiesSpielJederReiterZeigtSeinenPokal)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
+  ASSERT_TRUE(spiel.gestartet);
+  const SDeutscheTexte texte;
+  struct SFall
+  {
+    int tab;
+    const char * kategorie;
+    const char * bedingungen;
+    const wchar_t * bilanz;
+    const wchar_t * dauer;
+    const char * pokal;
+  };
+  const SFall faelle[] = {
+    {1, "Gold", "Bilanzsumme = 5000000 Hoechstzeit = 40", L"Erwirtschaften Sie insgesamt 5.000.000 \u20ac Bilanz.",
+     L"Erreichen Sie die Ziele bis sp\u00e4testens Woche 40.", "szenario_pokal_gold.png"},
+    {2, "Silber", "Hoechstzeit = 30 Bilanzsumme = 2500000", L"Erwirtschaften Sie insgesamt 2.500.000 \u20ac Bilanz.",
+     L"Erreichen Sie die Ziele bis sp\u00e4testens Woche 30.", "szenario_pokal_silber.png"},
+    {3, "Bronze", "Spielzeit = 20 Bilanzsumme = 1500000", L"Erwirtschaften Sie insgesamt 1.500.000 \u20ac Bilanz.",
+     L"Spielen Sie mindestens 20 Wochen.", "szenario_pokal_bronze.png"},
+  };
+  for (const SFall & fall : faelle)
+    spiel.setze(fall.kategorie, fall.bedingungen);
+  using Z = CSiegFensterTestZugang;
+  auto pruefe = [&](CSiegMenue & fenster, const SFall & fall)
+  {
+    auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster.getSeite(fall.tab));
+    ASSERT_NE(seite, nullptr) << fall.kategorie;
+    for (int tab = 1; tab <= 3; ++tab)
+    {
+      EXPECT_EQ(fenster.getSeite(tab)->istSichtbar(), tab == fall.tab) << fall.kategorie << " " << tab;
+      EXPECT_EQ(Z::reiter(fenster, tab)->getSchaltZustand(), tab == fall.tab) << fall.kategorie << " " << tab;
+      const std::string gezeigt = siegFensterGezeigt(*Z::reiter(fenster, tab));
+      EXPECT_EQ(gezeigt.find("_an.png") != std::string::npos, tab == fall.tab) << fall.kategorie << " " << gezeigt;
+    }
+    EXPECT_EQ(seite->getKategorie(), fall.kategorie);
+    EXPECT_EQ(Z::bilanzZiel(*seite), fall.bilanz) << fall.kategorie;
+    EXPECT_EQ(Z::maxDauer(*seite), fall.dauer) << fall.kategorie;
+    EXPECT_EQ(gfBild(*Z::pokalBild(fenster)), fall.pokal) << fall.kategorie;
+  };
+  const std::array<int, 3> reihenfolgen[] = {{1, 2, 3}, {2, 1, 3}};
+  for (const std::array<int, 3> & reihenfolge : reihenfolgen)
+  {
+    auto fenster = std::make_unique<CSiegMenue>();
+    pruefe(*fenster, faelle[2]);
+    for (int i = 0; i < 3; ++i)
+    {
+      const SFall & fall = faelle[reihenfolge[static_cast<std::size_t>(i)] - 1];
+      Z::reiter(*fenster, fall.tab)->setSchaltZustand(true); // as a click on the tab does
+      pruefe(*fenster, fall);
+    }
+  }
+}
+
+// A scenario page as the player reads it with the shipped dictionary: money targets and the money
+// so far with thousands marks, negative ones too, and a week number followed by its full stop.
+TEST(SiegFensterTest, SzenarioSeiteSchreibtBetraegeUndWochenWieDasSpiel)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  const SDeutscheTexte texte;
+  spiel.setze("Bronze", "Hoechstzeit = 40 Bilanzsumme = 1500000 Wochengewinn = 25000 Spielzeit = 12");
+  siegFensterAusgabe(*spiel.lokal(), 12500);
+  const CViewRechteck rechteck(CRechteck(0, 0, 400, 300));
+  auto seite = std::make_unique<CSiegUnterMenue>(rechteck, "Bronze");
+  using Z = CSiegFensterTestZugang;
+  const std::wstring woche = std::to_wstring(CSLSimulation::getSimulation().getZeit().getWocheSeitBeginnAlsInt());
+  struct SZeile
+  {
+    int r;
+    std::wstring bedingung;
+    std::wstring erfuellung; // empty: not checked
+  };
+  const SZeile zeilen[] = {
+    {1, L"Erreichen Sie die Ziele bis sp\u00e4testens Woche 40.", L"Jetzt ist Woche " + woche + L"."},
+    {2, L"Erwirtschaften Sie insgesamt 1.500.000 \u20ac Bilanz.", L"Ihre Bilanz bisher: -12.500 \u20ac."},
+    {3, L"Machen Sie in einer Woche 25.000 \u20ac Gewinn (ohne Baukosten).", L""},
+    {4, L"Spielen Sie mindestens 12 Wochen.", L"Gespielt: " + woche + L" Wochen."},
+  };
+  for (const SZeile & zeile : zeilen)
+  {
+    EXPECT_EQ(Z::bedingung(*seite, zeile.r), zeile.bedingung) << zeile.r;
+    if (!zeile.erfuellung.empty())
+    {
+      EXPECT_EQ(Z::erfuellung(*seite, zeile.r), zeile.erfuellung) << zeile.r;
+    }
+  }
 }

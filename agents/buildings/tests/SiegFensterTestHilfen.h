@@ -8,6 +8,7 @@
 #include "agents/buildings/CSiegUnterMenue.h"
 #include "agents/buildings/CSiegUnterMenueMultiPlayer.h"
 #include "agents/buildings/tests/GebaeudeFensterTestHilfen.h"
+#include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/players/ASiegBedingung.h"
@@ -44,6 +45,12 @@ public:
   static CHintergrundGrafikDekorierer * eigeneFarbe(CSiegMenue & m) { return m.mpSpielerFarbe; }
   static std::wstring fuehrenderText(CSiegMenue & m) { return m.mpFuehrenderSpielerText->getText(); }
   static bool gold(CSiegMenue & m, int k) { return m.aktualisiereGoldUndSilberAnzeiger(k); }
+  // Tab 1 to 3 (gold, silver, bronze) and the cup beside the comparison.
+  static CRadioSchalter * reiter(CSiegMenue & m, int tab)
+  {
+    return tab == 1 ? m.mpSchalter1 : tab == 2 ? m.mpSchalter2 : m.mpSchalter3;
+  }
+  static CHintergrundGrafikDekorierer * pokalBild(CSiegMenue & m) { return m.mpPokal; }
 
   // The comparison page: row i from 0 to 3; text fields are null where the row has none.
   static CTextFeld * name(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerName[zeile(i)]; }

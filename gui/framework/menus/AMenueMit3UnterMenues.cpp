@@ -207,6 +207,7 @@ void AMenueMit3UnterMenues::zeigeSeite(int nummer)
   for (int i = 0; i < 3; ++i)
     if (seiten[i] != nullptr)
       seiten[i]->setSichtbar(i + 1 == nummer);
+  wennSeiteGezeigt(nummer);
 }
 
 void AMenueMit3UnterMenues::wennButton1(bool an)

@@ -61,6 +61,9 @@ protected:
   }
   // The page of that number (1 to 3), as a child; only page 1 shows.
   void setzeSeite(int nummer, IUnterView * seite);
+  // Called after tab 1, 2 or 3 showed its page, from a click, a key or selektiereSchalter: a window
+  // whose own parts belong to the chosen tab follows it here.
+  virtual void wennSeiteGezeigt(int /*nummer*/) {}
 
   CRadioSchalter * mpSchalter1 = nullptr; // children of the group
   CRadioSchalter * mpSchalter2 = nullptr;
