@@ -1,0 +1,94 @@
+// The architect's list of buildings in the program's in-game surface, drawn by the real engine at the
+// window sizes the options offer, as the player reads it: every name, type and number whole and
+// apart from its neighbours, one text size down each column, and under the rows a count that says
+// what it counts.
+
+#include "agents/architect/CArchitektenMenue.h"
+#include "agents/architect/CArchitektenMenueGebaeudeListe.h"
+#include "agents/common/CGebaeudeUndUrlauberListenAnzeiger.h"
+#include "agents/office/CBuero.h"
+#include "app/tests/SpielFensterTestHilfen.h"
+#include "app/tests/TintenPruefer.h"
+#include "foundation/CUText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+class ListenFensterDisplayTest : public CSpielFensterDisplayTestBasis,
+                                 public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  ListenFensterDisplayTest()
+    : CSpielFensterDisplayTestBasis("ListenFenster", "%Szenarien%freiesspiel_strand.dat", GetParam().first,
+                                    GetParam().second)
+  {
+  }
+  CRechteck aufDemSchirm(CTView & view)
+  {
+    const CIntvector2D mitte = mitteAufDemSchirm(view);
+    return CRechteck(mitte.getX() - view.getBreite() / 2, mitte.getY() - view.getHoehe() / 2, view.getBreite(),
+                     view.getHoehe());
+  }
+};
+
+std::string nameDerListenGroesse(const ::testing::TestParamInfo<std::pair<int, int>> & info)
+{
+  return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
+} // namespace
+
+TEST_P(ListenFensterDisplayTest, GebaeudelisteStehtGanzUndSagtWasSieZaehlt)
+{
+  const auto [breite, hoehe] = GetParam();
+  // Beside the office, hotels wherever the view's land takes one.
+  int gebaut = 0;
+  for (int y = 1; y < 8 && gebaut < 2; ++y)
+    for (int x = 1; x < 8 && gebaut < 2; ++x)
+      gebaut += platziereHotel(CIntvector2D(breite * x / 8, hoehe * y / 8)) != nullptr ? 1 : 0;
+  ASSERT_GT(gebaut, 0);
+  zustand().oeffneMenue(MENUE_Architekt);
+  CArchitektenMenue * menue = anwendung->getSpieloberflaeche()->getBuero()->getArchitektenMenue();
+  ASSERT_NE(menue, nullptr);
+  menue->selektiereSchalter(3);
+  CGebaeudeUndUrlauberListenAnzeiger & liste = *menue->getSeiteListe()->getListe();
+  bild("gebaeudeliste");
+
+  std::vector<CTextFeld *> felder;
+  int zeilen = 0;
+  for (int zeile = 0; zeile < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen; ++zeile)
+    zeilen += liste.getFeld(0, zeile)->getText().empty() ? 0 : 1;
+  ASSERT_GE(zeilen, 2) << "the office and a hotel";
+  for (int spalte = 0; spalte < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlSpalten; ++spalte)
+  {
+    felder.push_back(liste.getUeberschrift(spalte));
+    std::uint32_t groesse = 0;
+    for (int zeile = 0; zeile < zeilen; ++zeile)
+    {
+      CTextFeld * feld = liste.getFeld(spalte, zeile);
+      ASSERT_FALSE(feld->getText().empty()) << spalte << "," << zeile;
+      felder.push_back(feld);
+      if (zeile == 0)
+        groesse = feld->getSchriftGroesse();
+      EXPECT_EQ(feld->getSchriftGroesse(), groesse)
+        << CHelfer::wstring2string(feld->getText()) << " in column " << spalte << " stands in another size";
+    }
+  }
+  EXPECT_EQ(liste.getAnzahlFeld()->getText(),
+            CUText("GIFKON_Anzahl_Gebaeude").getText() + L" " + std::to_wstring(zeilen));
+  felder.push_back(liste.getAnzahlFeld());
+
+  mBerichtsOrdner = "listenfenster";
+  const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
+    felder, aufDemSchirm(liste), [&](CTextFeld & feld) { return aufDemSchirm(feld); },
+    [&](const char * name) { return bild(name); }, breite, hoehe, static_cast<std::uint32_t>(hoehe / 80));
+  tinten::stehenApart(tinten, felder, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, ListenFensterDisplayTest,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}),
+                         nameDerListenGroesse);
