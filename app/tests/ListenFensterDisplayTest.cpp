@@ -1,11 +1,17 @@
-// The architect's list of buildings in the program's in-game surface, drawn by the real engine at the
-// window sizes the options offer, as the player reads it: every name, type and number whole and
-// apart from its neighbours, one text size down each column, and under the rows a count that says
-// what it counts.
+// The architect's list of buildings and the manager's chart of profits and losses in the program's
+// in-game surface, drawn by the real engine at the window sizes the options offer, as the player
+// reads them: every name, type and number whole and apart from its neighbours, one text size down
+// each column, a count under the rows that says what it counts, and scale marks that stand where the
+// bars reach, clear of the chart's frame.
 
 #include "agents/architect/CArchitektenMenue.h"
 #include "agents/architect/CArchitektenMenueGebaeudeListe.h"
 #include "agents/common/CGebaeudeUndUrlauberListenAnzeiger.h"
+#include "agents/manager/CManagerMenue.h"
+#include "agents/manager/CManagerMenueGewinneUndVerluste.h"
+#include "agents/statistics/CStatistikViewBilanzKomfort.h"
+#include "gui/framework/menus/AStatistikBalken.h"
+#include "gui/framework/menus/AStatistikBalkenGruppe.h"
 #include "agents/office/CBuero.h"
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "app/tests/TintenPruefer.h"
@@ -34,6 +40,12 @@ protected:
     return CRechteck(mitte.getX() - view.getBreite() / 2, mitte.getY() - view.getHoehe() / 2, view.getBreite(),
                      view.getHoehe());
   }
+};
+
+// The chart takes its nine values from the statistics it watches; the test hands them in itself.
+struct SBilanzZugang : AStatistikViewBilanz
+{
+  using AStatistikViewBilanz::aktualisiere;
 };
 
 std::string nameDerListenGroesse(const ::testing::TestParamInfo<std::pair<int, int>> & info)
@@ -87,6 +99,47 @@ TEST_P(ListenFensterDisplayTest, GebaeudelisteStehtGanzUndSagtWasSieZaehlt)
     felder, aufDemSchirm(liste), [&](CTextFeld & feld) { return aufDemSchirm(feld); },
     [&](const char * name) { return bild(name); }, breite, hoehe, static_cast<std::uint32_t>(hoehe / 80));
   tinten::stehenApart(tinten, felder, 3);
+}
+
+// A loss as large as the scale goes down to the bottom mark's middle and a profit of the scale's size
+// up to the top mark's; the marks stand whole, right of the chart's left frame.
+TEST_P(ListenFensterDisplayTest, GewinnUndVerlustReichenBisZuIhrerMarke)
+{
+  const auto [breite, hoehe] = GetParam();
+  zustand().oeffneMenue(MENUE_Manager);
+  CManagerMenue * menue = anwendung->getSpieloberflaeche()->getBuero()->getManagerMenue();
+  ASSERT_NE(menue, nullptr);
+  menue->selektiereSchalter(2);
+  CStatistikViewBilanzKomfort & chart = *menue->getSeiteGewinneUndVerluste()->getStatistikView();
+  AStatistikViewBilanz & bilanz = chart;
+  void (AStatistikViewBilanz::*zeige)(int, int, int, int, int, int, int, int, int) = &SBilanzZugang::aktualisiere;
+  (bilanz.*zeige)(0, 0, 0, 0, 0, 0, -170, 60, 170);
+  ASSERT_EQ(chart.getMinWertTextFeld()->getText(), Int2Geld(-170));
+  bild("gewinn_und_verlust");
+
+  const CRechteck flaeche = aufDemSchirm(chart);
+  std::vector<CTextFeld *> marken = {chart.getMaxWertTextFeld(), chart.getMittelWertTextFeld(),
+                                     chart.getMinWertTextFeld()};
+  const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
+    marken, flaeche, [&](CTextFeld & feld) { return aufDemSchirm(feld); },
+    [&](const char * name) { return bild(name); }, breite, hoehe, static_cast<std::uint32_t>(hoehe / 80));
+  ASSERT_EQ(tinten.size(), 3u);
+  const CRechteck verlust = aufDemSchirm(*chart.getGruppe3()->getBalken1());
+  const CRechteck gewinn = aufDemSchirm(*chart.getGruppe3()->getBalken3());
+  const CRechteck gruppe = aufDemSchirm(*chart.getGruppe3());
+  const int toleranz = std::max(2, gruppe.getHoehe() / 25);
+  const int ersterBalken = aufDemSchirm(*chart.getGruppe1()->getBalken1()).getPositionX();
+  const auto mitte = [](const tinten::STinte & t) { return (t.oben + t.unten) / 2; };
+  EXPECT_NEAR(mitte(tinten[0]), gewinn.getPositionY(), toleranz) << "the top mark where a full profit reaches";
+  EXPECT_NEAR(mitte(tinten[1]), gruppe.getPositionY() + gruppe.getHoehe() / 2, toleranz) << "0 on the middle line";
+  EXPECT_NEAR(mitte(tinten[2]), verlust.getPositionY() + verlust.getHoehe(), toleranz)
+    << "the bottom mark where a full loss reaches";
+  for (std::size_t i = 0; i < tinten.size(); ++i)
+  {
+    EXPECT_GE(tinten[i].links, flaeche.getPositionX() + flaeche.getBreite() / 50)
+      << CHelfer::wstring2string(marken[i]->getText()) << " sticks to the frame";
+    EXPECT_LT(tinten[i].rechts, ersterBalken) << CHelfer::wstring2string(marken[i]->getText()) << " runs into the bars";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, ListenFensterDisplayTest,
