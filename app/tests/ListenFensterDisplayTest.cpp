@@ -15,6 +15,13 @@
 #include "agents/office/CBuero.h"
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "app/tests/TintenPruefer.h"
+#include "agents/tourguide/CReiseLeiterMenue.h"
+#include "gui/framework/controls/CSchalter.h"
+#include "agents/tourguide/CReiseleiterMenueUrlauberUebersicht.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/paths/IWegeSystem.h"
 #include "foundation/CUText.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +47,60 @@ protected:
     return CRechteck(mitte.getX() - view.getBreite() / 2, mitte.getY() - view.getHoehe() / 2, view.getBreite(),
                      view.getHoehe());
   }
+  // What the player reads of a list: every row's cells and the headings whole and apart, one size
+  // down each column, and the count of the rows shown with the word of what it counts.
+  void pruefeListe(CGebaeudeUndUrlauberListenAnzeiger & liste, const char * zaehlwort, int mindestens)
+  {
+    const auto [breite, hoehe] = GetParam();
+    bild(zaehlwort);
+    std::vector<CTextFeld *> felder;
+    int zeilen = 0;
+    for (int zeile = 0; zeile < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen; ++zeile)
+      zeilen += liste.getFeld(0, zeile)->getText().empty() ? 0 : 1;
+    ASSERT_GE(zeilen, mindestens);
+    for (int spalte = 0; spalte < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlSpalten; ++spalte)
+    {
+      felder.push_back(liste.getUeberschrift(spalte));
+      std::uint32_t groesse = 0;
+      for (int zeile = 0; zeile < zeilen; ++zeile)
+      {
+        CTextFeld * feld = liste.getFeld(spalte, zeile);
+        ASSERT_FALSE(feld->getText().empty()) << spalte << "," << zeile;
+        felder.push_back(feld);
+        if (zeile == 0)
+          groesse = feld->getSchriftGroesse();
+        EXPECT_EQ(feld->getSchriftGroesse(), groesse)
+          << CHelfer::wstring2string(feld->getText()) << " in column " << spalte << " stands in another size";
+      }
+    }
+    // Six rows show at most; the count is of the whole list.
+    if (zeilen < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen)
+      EXPECT_EQ(liste.getAnzahlFeld()->getText(), CUText(zaehlwort).getText() + L" " + std::to_wstring(zeilen));
+    else
+      EXPECT_EQ(liste.getAnzahlFeld()->getText().rfind(CUText(zaehlwort).getText() + L" ", 0), 0u);
+    felder.push_back(liste.getAnzahlFeld());
+
+    mBerichtsOrdner = "listenfenster";
+    const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
+      felder, aufDemSchirm(liste), [&](CTextFeld & feld) { return aufDemSchirm(feld); },
+      [&](const char * name) { return bild(name); }, breite, hoehe, static_cast<std::uint32_t>(hoehe / 80));
+    tinten::stehenApart(tinten, felder, 3);
+  }
+  // Hotels of the local player wherever the view's land takes one, up to `anzahl`.
+  IGebaeude * baueHotels(int anzahl)
+  {
+    const auto [breite, hoehe] = GetParam();
+    IGebaeude * erstes = nullptr;
+    int gebaut = 0;
+    for (int y = 1; y < 8 && gebaut < anzahl; ++y)
+      for (int x = 1; x < 8 && gebaut < anzahl; ++x)
+        if (IGebaeude * hotel = platziereHotel(CIntvector2D(breite * x / 8, hoehe * y / 8)))
+        {
+          erstes = erstes != nullptr ? erstes : hotel;
+          ++gebaut;
+        }
+    return erstes;
+  }
 };
 
 // The chart takes its nine values from the statistics it watches; the test hands them in itself.
@@ -56,49 +117,41 @@ std::string nameDerListenGroesse(const ::testing::TestParamInfo<std::pair<int, i
 
 TEST_P(ListenFensterDisplayTest, GebaeudelisteStehtGanzUndSagtWasSieZaehlt)
 {
-  const auto [breite, hoehe] = GetParam();
-  // Beside the office, hotels wherever the view's land takes one.
-  int gebaut = 0;
-  for (int y = 1; y < 8 && gebaut < 2; ++y)
-    for (int x = 1; x < 8 && gebaut < 2; ++x)
-      gebaut += platziereHotel(CIntvector2D(breite * x / 8, hoehe * y / 8)) != nullptr ? 1 : 0;
-  ASSERT_GT(gebaut, 0);
+  // Beside the office, hotels.
+  ASSERT_NE(baueHotels(2), nullptr);
   zustand().oeffneMenue(MENUE_Architekt);
   CArchitektenMenue * menue = anwendung->getSpieloberflaeche()->getBuero()->getArchitektenMenue();
   ASSERT_NE(menue, nullptr);
   menue->selektiereSchalter(3);
   CGebaeudeUndUrlauberListenAnzeiger & liste = *menue->getSeiteListe()->getListe();
-  bild("gebaeudeliste");
+  pruefeListe(liste, "GIFKON_Anzahl_Gebaeude", 2);
+}
 
-  std::vector<CTextFeld *> felder;
-  int zeilen = 0;
-  for (int zeile = 0; zeile < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen; ++zeile)
-    zeilen += liste.getFeld(0, zeile)->getText().empty() ? 0 : 1;
-  ASSERT_GE(zeilen, 2) << "the office and a hotel";
-  for (int spalte = 0; spalte < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlSpalten; ++spalte)
-  {
-    felder.push_back(liste.getUeberschrift(spalte));
-    std::uint32_t groesse = 0;
-    for (int zeile = 0; zeile < zeilen; ++zeile)
-    {
-      CTextFeld * feld = liste.getFeld(spalte, zeile);
-      ASSERT_FALSE(feld->getText().empty()) << spalte << "," << zeile;
-      felder.push_back(feld);
-      if (zeile == 0)
-        groesse = feld->getSchriftGroesse();
-      EXPECT_EQ(feld->getSchriftGroesse(), groesse)
-        << CHelfer::wstring2string(feld->getText()) << " in column " << spalte << " stands in another size";
-    }
-  }
-  EXPECT_EQ(liste.getAnzahlFeld()->getText(),
-            CUText("GIFKON_Anzahl_Gebaeude").getText() + L" " + std::to_wstring(zeilen));
-  felder.push_back(liste.getAnzahlFeld());
-
-  mBerichtsOrdner = "listenfenster";
-  const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
-    felder, aufDemSchirm(liste), [&](CTextFeld & feld) { return aufDemSchirm(feld); },
-    [&](const char * name) { return bild(name); }, breite, hoehe, static_cast<std::uint32_t>(hoehe / 80));
-  tinten::stehenApart(tinten, felder, 3);
+// The tour guide's list of the player's guests, one of every kind the game has, living in his hotel.
+TEST_P(ListenFensterDisplayTest, UrlauberlisteStehtGanzUndSagtWasSieZaehlt)
+{
+  IGebaeude * hotel = baueHotels(1);
+  ASSERT_NE(hotel, nullptr);
+  CUrlauberFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  int gaeste = 0;
+  for (const auto * typ : fabrik.getPrototypListe())
+    if (typ != nullptr)
+      if (CUrlauber * gast = fabrik.produziere(*typ))
+      {
+        gast->setHotel(hotel);
+        ++gaeste;
+      }
+  ASSERT_GE(gaeste, 2);
+  zustand().oeffneMenue(MENUE_Reiseleiter);
+  CReiseLeiterMenue * menue = anwendung->getSpieloberflaeche()->getBuero()->getReiseleiterMenue();
+  ASSERT_NE(menue, nullptr);
+  menue->selektiereSchalter(3);
+  CGebaeudeUndUrlauberListenAnzeiger & liste = *menue->getSeiteUebersicht()->getListe();
+  klicke(*liste.getUmkehrSchalter()); // the list refills as the player turns its order
+  pruefeListe(liste, "GIFKON_Anzahl_Urlauber", std::min(gaeste, CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen));
+  for (CUrlauber * gast : std::vector<CUrlauber *>(fabrik.getProduktListe().begin(), fabrik.getProduktListe().end()))
+    if (gast != nullptr)
+      gast->setHotel(nullptr);
 }
 
 // A loss as large as the scale goes down to the bottom mark's middle and a profit of the scale's size
