@@ -158,6 +158,8 @@ void CGebaeudeUndUrlauberListenAnzeiger::erstelleTextFelder()
       erstelleTextAnzeigeObjekt(&mpFelder[spalte][zeile],
                                 "GIFKON_TextFeld" + std::to_string(spalte) + std::to_string(zeile), L"x", 0,
                                 0xFFFFFFFFu, 1);
+  for (int spalte = 0; spalte < mcAnzahlSpalten; ++spalte)
+    mGrundGroesse[spalte] = mpFelder[spalte][0]->getTextGroesse();
 }
 
 CKnopf * CGebaeudeUndUrlauberListenAnzeiger::erstelleKnopf(const std::string & schluessel, const std::string & bild,
@@ -207,6 +209,35 @@ void CGebaeudeUndUrlauberListenAnzeiger::setFeld(int spalte, int zeile, const st
   if (spalte < 0 || spalte >= mcAnzahlSpalten || zeile < 0 || zeile >= mcAnzahlZeilen)
     return;
   mpFelder[spalte][zeile]->setText(text);
+  mSpalteNeuAngleichen[spalte] = true;
+}
+
+void CGebaeudeUndUrlauberListenAnzeiger::gleicheSpalteAn(int spalte)
+{
+  // Every cell starts from the size its field gives; the column then takes the smallest size one of
+  // its texts needs to fit, so that a long entry does not stand smaller than its neighbours.
+  std::uint32_t gemeinsam = mGrundGroesse[spalte];
+  for (CTextFeld * feld : mpFelder[spalte])
+  {
+    feld->setTextGroesse(mGrundGroesse[spalte]);
+    if (!feld->getText().empty())
+      gemeinsam = std::min(gemeinsam, feld->getSchriftGroesse());
+  }
+  for (CTextFeld * feld : mpFelder[spalte])
+  {
+    if (feld->getTextGroesse() != gemeinsam)
+      feld->setSollGezeigtWerden(true);
+    feld->setTextGroesse(gemeinsam);
+  }
+  mSpalteNeuAngleichen[spalte] = false;
+}
+
+void CGebaeudeUndUrlauberListenAnzeiger::zeigeUnterViews()
+{
+  for (int spalte = 0; spalte < mcAnzahlSpalten; ++spalte)
+    if (mSpalteNeuAngleichen[spalte])
+      gleicheSpalteAn(spalte);
+  AUnterMenue::zeigeUnterViews();
 }
 
 void CGebaeudeUndUrlauberListenAnzeiger::setFeldFarbe(int zeile, std::uint32_t farbe)
@@ -279,9 +310,16 @@ int CGebaeudeUndUrlauberListenAnzeiger::getLaengeDerAktivenListe()
 void CGebaeudeUndUrlauberListenAnzeiger::aktualisiereAnzahl()
 {
   // An owner fills either guest or building lists, so this is the length of what the rows show.
+  // A bare number under the rows would read like one more row: the count says what it counts.
   const int k = getGewaehlteKategorie();
-  const int anzahl = k < 0 ? 0 : std::max(getAnzahlUrlauber(k), getAnzahlGebaeude(k));
-  mpAnzahlFeld->setText(Int2WString(anzahl));
+  const int urlauber = k < 0 ? 0 : getAnzahlUrlauber(k);
+  const int gebaeude = k < 0 ? 0 : getAnzahlGebaeude(k);
+  if (urlauber > 0)
+    mpAnzahlFeld->setText(CUText("GIFKON_Anzahl_Urlauber").getText() + L" " + Int2WString(urlauber));
+  else if (gebaeude > 0)
+    mpAnzahlFeld->setText(CUText("GIFKON_Anzahl_Gebaeude").getText() + L" " + Int2WString(gebaeude));
+  else
+    mpAnzahlFeld->setText(CUText("GIFKON_Anzahl_Leer").getText());
 }
 
 // --- the nine lists -----------------------------------------------------------------------------

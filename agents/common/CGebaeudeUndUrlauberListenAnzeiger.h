@@ -172,6 +172,10 @@ private:
   CUrlauber * urlauberWalk(int kategorie, bool umgekehrt, bool weiter);
   IGebaeude * gebaeudeWalk(int kategorie, bool umgekehrt, bool weiter);
 
+  // Before drawing, a column whose texts changed gets one text size for all its cells.
+  void zeigeUnterViews() override;
+  void gleicheSpalteAn(int spalte);
+
   static CEreignis0 & ereignisAktualisierung();
   static CEreignis1<CUrlauber *> & ereignisZeileUrlauber();
   static CEreignis1<IGebaeude *> & ereignisZeileGebaeude();
@@ -203,5 +207,7 @@ private:
   TGebaeudeListeText mGebaeudeTyp;
   TGebaeudeListeZahl mGebaeudeAuslastung;
   TGebaeudeListeZahl mGebaeudeGewinn;
+  std::uint32_t mGrundGroesse[mcAnzahlSpalten] = {}; // each column's text size before fitting
+  bool mSpalteNeuAngleichen[mcAnzahlSpalten] = {};
   std::int32_t mErsterSichtbarerEintrag = 0; // entries skipped before row 0; shared by all nine lists
 };

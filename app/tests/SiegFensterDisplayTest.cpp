@@ -5,6 +5,7 @@
 
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "app/tests/TintenPruefer.h"
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
 #include "foundation/CHelfer.h"
@@ -384,13 +385,6 @@ struct SVergleichsFall
 
 void PrintTo(const SVergleichsFall & fall, std::ostream * aus) { *aus << fall.name; }
 
-// Where a text was drawn on screen: the box of the pixels that change when it is shown.
-struct STinte
-{
-  int links = 1 << 30, oben = 1 << 30, rechts = -1, unten = -1;
-  bool leer() const { return rechts < links; }
-};
-
 class SiegVergleichDisplayTest : public CSpielFensterDisplayTestBasis,
                                  public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, SVergleichsFall>>
 {
@@ -409,24 +403,6 @@ protected:
     const CIntvector2D mitte = mitteAufDemSchirm(view);
     return CRechteck(mitte.getX() - view.getBreite() / 2, mitte.getY() - view.getHoehe() / 2, view.getBreite(),
                      view.getHoehe());
-  }
-  static STinte tinte(const std::vector<D3DCOLOR> & ohne, const std::vector<D3DCOLOR> & mit, const CRechteck & r)
-  {
-    STinte t;
-    const int breite = groesse().first;
-    for (int y = std::max(r.getPositionY(), 0); y < std::min(r.getPositionY() + r.getHoehe(), groesse().second); ++y)
-      for (int x = std::max(r.getPositionX(), 0); x < std::min(r.getPositionX() + r.getBreite(), breite); ++x)
-      {
-        const auto i = static_cast<std::size_t>(y * breite + x);
-        if (i < ohne.size() && i < mit.size() && ohne[i] != mit[i])
-        {
-          t.links = std::min(t.links, x);
-          t.rechts = std::max(t.rechts, x);
-          t.oben = std::min(t.oben, y);
-          t.unten = std::max(t.unten, y);
-        }
-      }
-    return t;
   }
 };
 
@@ -482,53 +458,12 @@ TEST_P(SiegVergleichDisplayTest, JedeSpalteStehtGanzUndFuerSich)
       felder.push_back(feld);
   ASSERT_GE(felder.size(), 5u + 4u * f.spieler.size());
   const CRechteck seitenFlaeche = aufDemSchirm(*seite);
-  for (CTextFeld * feld : felder)
-    feld->setSichtbar(false);
-  const std::vector<D3DCOLOR> grund = bild("siegvergleich_grund");
-  std::vector<STinte> tinten;
-  for (CTextFeld * feld : felder)
-  {
-    const std::string text = CHelfer::wstring2string(feld->getText());
-    feld->setSichtbar(true);
-    const CRechteck zelle = aufDemSchirm(*feld);
-    const STinte t = tinte(grund, bild("siegvergleich_probe"), seitenFlaeche);
-    tinten.push_back(t);
-    ASSERT_FALSE(t.leer()) << text << " is drawn";
-    EXPECT_GE(t.links, zelle.getPositionX()) << text;
-    EXPECT_GE(t.oben, zelle.getPositionY()) << text;
-    EXPECT_LT(t.rechts, zelle.getPositionX() + zelle.getBreite()) << text;
-    EXPECT_LT(t.unten, zelle.getPositionY() + zelle.getHoehe()) << text;
-    EXPECT_GE(feld->getSchriftGroesse(), static_cast<std::uint32_t>(groesse().second / 80)) << text << " can be read";
-    if ((feld->getTextFormat() & DT_WORDBREAK) != 0)
-    {
-      // Wrapped: every line within the cell, and none cut at its right edge.
-      EXPECT_LE(feld->getHoeheDesDargestelltenTextes(), zelle.getHoehe()) << text;
-      EXPECT_LT(t.rechts, zelle.getPositionX() + zelle.getBreite() - 1) << text;
-    }
-    else
-    {
-      // One line: it fits as measured, and what shows is as wide as the measured text.
-      const RECT gemessen = feld->getTatsaechlicheTextAusmasse();
-      const int breite = static_cast<int>(gemessen.right - gemessen.left);
-      EXPECT_LE(breite, zelle.getBreite()) << text << " is cut";
-      EXPECT_GE(t.rechts - t.links + 1, breite - 2 - breite / 10) << text << " shows less than it says";
-    }
-    feld->setSichtbar(false);
-  }
+  const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
+    felder, seitenFlaeche, [&](CTextFeld & feld) { return aufDemSchirm(feld); },
+    [&](const char * name) { return bild(name); }, groesse().first, groesse().second,
+    static_cast<std::uint32_t>(groesse().second / 80));
   // Apart: no two texts' pixels within 3 pixels of each other.
-  constexpr int abstand = 3;
-  for (std::size_t a = 0; a < felder.size(); ++a)
-    for (std::size_t b = a + 1; b < felder.size(); ++b)
-    {
-      const STinte & s = tinten[a];
-      const STinte & t = tinten[b];
-      const bool getrennt = s.rechts + abstand < t.links || t.rechts + abstand < s.links ||
-                            s.unten + abstand < t.oben || t.unten + abstand < s.oben;
-      EXPECT_TRUE(getrennt) << CHelfer::wstring2string(felder[a]->getText()) << " runs into "
-                            << CHelfer::wstring2string(felder[b]->getText());
-    }
-  for (CTextFeld * feld : felder)
-    feld->setSichtbar(true);
+  tinten::stehenApart(tinten, felder, 3);
   mBerichtsOrdner = "siegfenster";
   bild(("siegvergleich_" + std::string(f.name) + "_" + std::to_string(groesse().first) + "x" +
         std::to_string(groesse().second))

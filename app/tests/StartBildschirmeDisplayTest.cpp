@@ -6,6 +6,8 @@
 #include "agents/office/CBuero.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "app/tests/CMainPruefer.h"
+#include "app/tests/TintenPruefer.h"
+#include "gui/framework/controls/CSpinButton.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
@@ -722,3 +724,97 @@ INSTANTIATE_TEST_SUITE_P(
       SErsterBlick{"Tiefsee", 2, "%Szenarien%freiesspiel_tiefsee.dat"}),
     ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024})),
   nameDesBlicks);
+
+namespace
+{
+class CEinstellungenDisplayTest : public CStartBildschirmeDisplayTest,
+                                  public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  CEinstellungenDisplayTest() : CStartBildschirmeDisplayTest(GetParam().first, GetParam().second) {}
+};
+
+std::string nameDerGroesse(const ::testing::TestParamInfo<std::pair<int, int>> & info)
+{
+  return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
+} // namespace
+
+// On the free game's settings page the player turns the kind of victory conditions through all its
+// entries and each kind's values through theirs: whatever the rows show stands whole where it is
+// drawn, caption and value, the value row without a caption as much as the others.
+TEST_P(CEinstellungenDisplayTest, JederWertStehtGanzInSeinerZeile)
+{
+  ASSERT_TRUE(mFensterDa);
+  ASSERT_TRUE(starteStartBildschirme());
+  const auto [breite, hoehe] = GetParam();
+  ASSERT_EQ(bildBreite(), breite);
+  auto * wahl = waehleArt<CFreiesSpielMenue>(&CEinzelSpielerMenue::getSchalterFreiesSpiel);
+  ASSERT_NE(wahl, nullptr);
+  CKapitelAnzeiger & kapitel = *wahl->getKapitelAnzeiger();
+  ASSERT_NE(kapitel.getSzenarioKnopf(0), nullptr);
+  klick(*kapitel.getSzenarioKnopf(0));
+  auto * seite = dynamic_cast<AFreiesSpielUndMultiPlayerGrundAnzeiger *>(kapitel.getSzenarioAnzeiger());
+  ASSERT_NE(seite, nullptr);
+
+  const auto aufDemSchirm = [&](IUnterView & view) {
+    CIntvector2D ecke;
+    EXPECT_TRUE(findeViewPosition(steuerung(), &view, ecke));
+    return CRechteck(ecke.getX(), ecke.getY(), view.getBreite(), view.getHoehe());
+  };
+  // Every caption and value of the settings rows, each alone against its own field.
+  const auto pruefeZeilen = [&](const std::string & wann) {
+    SCOPED_TRACE(wann);
+    std::vector<CTextFeld *> felder;
+    // Only where the rows are: the seat rows' colour switches below them light up on their own.
+    int oben = hoehe;
+    int unten = 0;
+    for (CSpinButton * spin : std::initializer_list<CSpinButton *>{
+           seite->getSpinUrlauberMixtur(), seite->getSpinStartGeld(), seite->getSpinSpielDauer(),
+           seite->getSpinSiegBedingungenAuswahl(), seite->getSpinSiegBedingungen()})
+      if (spin != nullptr)
+      {
+        const CRechteck zeile = aufDemSchirm(*spin);
+        oben = std::min(oben, zeile.getPositionY());
+        unten = std::max(unten, zeile.getPositionY() + zeile.getHoehe());
+        for (CTextFeld * feld : {spin->getBeschriftungsAnzeige(), spin->getAuswahlTextAnzeige()})
+          if (!feld->getText().empty())
+            felder.push_back(feld);
+      }
+    const std::vector<tinten::STinte> tinten = tinten::jedeFuerSich(
+      felder, CRechteck(0, oben, breite, unten - oben), [&](CTextFeld & feld) { return aufDemSchirm(feld); },
+      [&](const char * name) { return liesBild("einstellungen_" + wann + "_" + name); }, breite, hoehe,
+      static_cast<std::uint32_t>(hoehe / 80));
+    tinten::stehenApart(tinten, felder, 2);
+  };
+
+  CSpinButton & art = *seite->getSpinSiegBedingungenAuswahl();
+  std::vector<std::wstring> gezeigteWerte;
+  for (int schritt = 0; schritt <= art.getObereGrenze(); ++schritt)
+  {
+    if (schritt > 0)
+      klick(*art.getKnopfHoch());
+    ASSERT_EQ(art.getWert(), schritt);
+    pruefeZeilen("art" + std::to_string(schritt));
+    CSpinButton * werte = seite->getSpinSiegBedingungen();
+    if (werte == nullptr)
+      continue;
+    for (int wert = 0; wert <= werte->getObereGrenze(); ++wert)
+    {
+      while (werte->getWert() > wert)
+        klick(*werte->getKnopfRunter());
+      while (werte->getWert() < wert)
+        klick(*werte->getKnopfHoch());
+      ASSERT_EQ(werte->getWert(), wert);
+      gezeigteWerte.push_back(werte->getAuswahlTextAnzeige()->getText());
+      pruefeZeilen("art" + std::to_string(schritt) + "_wert" + std::to_string(wert));
+    }
+  }
+  // The longest entries were among them: the balance totals in full, with their unit.
+  EXPECT_NE(std::find(gezeigteWerte.begin(), gezeigteWerte.end(), CUText("SB_Sieg_Bilanzsumme_5000000").getText()),
+            gezeigteWerte.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, CEinstellungenDisplayTest,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}),
+                         nameDerGroesse);

@@ -249,6 +249,8 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::wennSiegBedingungenAuswahlGeandert
                                 mpGrafikTextbox404, nullptr);
     mpSpinSiegBedingungen = erstelleSpinButton<CSpielEndeBedingungen>("HM_SiegBedingungenSpinButton", liste);
     mpSpinSiegBedingungen->setBeschriftungsText(L"");
+    // The row has no caption, and its entries ("Bilanzsumme 5.000.000 €") are the longest of the page.
+    mpSpinSiegBedingungen->nutzeGanzeBreite();
     mpBehandlerSiegBedingungen =
       std::make_unique<TBehandlerInt>(this, &AFreiesSpielUndMultiPlayerGrundAnzeiger::wennSiegBedingungGeandertWird);
     mpSpinSiegBedingungen->getEreignisAenderungWert().anmelden(mpBehandlerSiegBedingungen.get());

@@ -154,6 +154,12 @@ private:
   CEreignisBehandler1<CListenBesitzer, IGebaeude *> mHaus{this, &CListenBesitzer::wennHaus};
 };
 
+// The count under the rows, as the list words it for guests, for buildings and for none.
+std::wstring anzahlText(const char * schluessel, int anzahl)
+{
+  return CUText(schluessel).getText() + L" " + std::to_wstring(anzahl);
+}
+
 CViewRechteck listenRechteck() { return CViewRechteck(CRechteck(0, 0, 400, 300), CIntvector2D(800, 600)); }
 
 std::vector<std::wstring> listenErwartung(std::initializer_list<const wchar_t *> texte)
@@ -222,7 +228,7 @@ TEST(ListenAnzeigerTest, BlaettertNurInnerhalbDerListe)
     EXPECT_EQ(liste.getErsterSichtbarerEintrag(), 0);
   }
   EXPECT_EQ(besitzer.zeilen(), listenErwartung({L"", L"", L"", L"", L"", L""})) << "an empty list blanks every row";
-  EXPECT_EQ(liste.getAnzahlFeld()->getText(), L"0");
+  EXPECT_EQ(liste.getAnzahlFeld()->getText(), CUText("GIFKON_Anzahl_Leer").getText());
 
   // A press with Shift held is the button's second function, which the list does not hear.
   besitzer.mEintraege.assign({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
@@ -245,7 +251,7 @@ TEST(ListenAnzeigerTest, SortierWechselUndUmkehrFangenObenAn)
   spiel.druecke(*liste.getSortierSchalter(1));
   EXPECT_EQ(besitzer.mAktualisierungen, anfang + 2) << "the old switch reports off, the new one on";
   EXPECT_EQ(besitzer.zeilen(), listenErwartung({L"8", L"7", L"6", L"5", L"4", L"3"}));
-  EXPECT_EQ(liste.getAnzahlFeld()->getText(), L"9");
+  EXPECT_EQ(liste.getAnzahlFeld()->getText(), anzahlText("GIFKON_Anzahl_Urlauber", 9));
 
   spiel.druecke(*liste.getKnopfRunter());
   spiel.druecke(*liste.getKnopfRunter());
@@ -364,6 +370,7 @@ TEST(ListenAnzeigerTest, ZeilenwahlMeldetDasGezeigteElementEinmal)
   spiel.druecke(*liste.getZeilenSchalter(1));
   ASSERT_EQ(besitzer.mGewaehlteHaeuser.size(), 1u);
   EXPECT_EQ(besitzer.mGewaehlteHaeuser[0], listenHaus(besitzer.mAttrappen, 0)) << "reversed: the larger key first";
+  EXPECT_EQ(liste.getAnzahlFeld()->getText(), anzahlText("GIFKON_Anzahl_Gebaeude", 2));
 }
 
 TEST(ListenAnzeigerTest, NachfuellenMitWenigerEintraegenZeigtDasEnde)
@@ -388,7 +395,7 @@ TEST(ListenAnzeigerTest, NachfuellenMitWenigerEintraegenZeigtDasEnde)
   besitzer.fuelle();
   EXPECT_EQ(liste.getErsterSichtbarerEintrag(), 0);
   EXPECT_EQ(besitzer.zeilen(), listenErwartung({L"0", L"1", L"2", L"", L"", L""}));
-  EXPECT_EQ(liste.getAnzahlFeld()->getText(), L"3");
+  EXPECT_EQ(liste.getAnzahlFeld()->getText(), anzahlText("GIFKON_Anzahl_Urlauber", 3));
 }
 
 TEST(ListenAnzeigerTest, ZweiListenHoerenEinanderUndDasEndeLaesstDieAbonnentenStehen)

@@ -65,6 +65,19 @@ void CSpinButton::ErstelleAnzeige()
   fuegeZu(mpAuswahlTextAnzeige);
 }
 
+void CSpinButton::nutzeGanzeBreite()
+{
+  const int w = getBreite();
+  const int h = getHoehe();
+  if (w <= 2 * h)
+    return; // no room between the buttons either way
+  mpKnopfRunter->setPosition(CIntvector2D(0, 0));
+  mpAuswahlTextAnzeige->setPosition(CIntvector2D(h, 0));
+  mpAuswahlTextAnzeige->setBreite(w - 2 * h);
+  mpBeschriftungsAnzeige->setBreite(0);
+  mpAuswahlTextAnzeige->setSollGezeigtWerden(true);
+}
+
 void CSpinButton::ausloesen() { mEreignisAenderungWert.feuern(mWert); }
 
 void CSpinButton::setBeschriftungsText(const std::wstring & text)

@@ -47,6 +47,10 @@ public:
   void setAusgegraut(bool ausgegraut);
   void setAnzeigeTextFarbe(std::uint32_t farbe);
   void setAuswahlTextAnzeigeFarbe(std::uint32_t farbe);
+  // For a spinner that never shows a caption: the down button moves to the left end and the value
+  // takes all the room between the two buttons, so that a long entry is not squeezed into the right
+  // half beside an empty one. Called before the spinner is added to its parent.
+  void nutzeGanzeBreite();
 
   CKnopf * getKnopfHoch() const { return mpKnopfHoch; }
   CKnopf * getKnopfRunter() const { return mpKnopfRunter; }

@@ -20,8 +20,10 @@ AStatistikView::AStatistikView(const CViewRechteck & rechteck) : AUnterMenue(rec
   erstelleTextAnzeigeObjekt(&mpGruppe1Text, "StatistikGruppe1Text", woche, 0, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpGruppe2Text, "StatistikGruppe2Text", woche, 0, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpGruppe3Text, "StatistikGruppe3Text", woche, 0, 0xFFFFFFFFu, 1);
+  // One line, right-aligned and centred on its height: the fields are laid out so that each mark's
+  // middle is the height it names, the groups' top, middle line and bottom.
   for (CTextFeld * skalenText : {mpMaxWertText, mpMittelWertText, mpMinWertText})
-    skalenText->setTextFormat(34); // one line, right-aligned
+    skalenText->setTextFormat(38);
   for (CTextFeld * gruppenText : {mpGruppe1Text, mpGruppe2Text, mpGruppe3Text})
     gruppenText->setTextFormat(33); // one line, centred
 }

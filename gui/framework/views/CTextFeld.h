@@ -29,6 +29,7 @@ public:
   // Colours up to 0x01000000 draw no background.
   void setHintergrundFarbe(std::uint32_t farbe) { mHintergrundFarbe = farbe; }
   void setTextGroesse(std::uint32_t groesse) { mTextGroesse = groesse; }
+  std::uint32_t getTextGroesse() const { return mTextGroesse; }
   // The size the text is written in: the size set, or for a text kept on one line (no word wrap)
   // that is wider than the field, as much smaller as it takes to fit, down to two thirds of it;
   // whatever is still too wide is cut at the field's edges. A wrapped text whose lines run below
