@@ -137,13 +137,28 @@ CAngestellter * CAngestelltenUmschaltSammlung::naechsterFreier(int art)
   CAngestelltenPool * pool = getLokalerSpieler().getAngestelltenPool();
   if (pool == nullptr)
     return nullptr;
+  // The ring's current member is the first one hired until a press moves on, and after a load; the
+  // player expects the button to start there. So it is opened itself when free and not the one
+  // whose window is open now; from his window the press moves on to the next free one.
+  CAngestellter * aktuell = nullptr;
+  switch (art)
+  {
+  case 0: aktuell = pool->getAktuellerBauarbeiter(); break;
+  case 1: aktuell = pool->getAktuellerAnimateur(); break;
+  case 2: aktuell = pool->getAktuellerBerater(); break;
+  case 3: aktuell = pool->getAktuellerSpione(); break;
+  default: return nullptr;
+  }
+  const CAngestellter * offen =
+    getSpielZustand().istMenueOffen() ? getSpielZustand().getSelektierterAngestellter() : nullptr;
+  if (aktuell != nullptr && aktuell->istFrei() && aktuell != offen)
+    return aktuell;
   switch (art)
   {
   case 0: return pool->getNaechsterFreierBauarbeiter();
   case 1: return pool->getNaechsterFreierAnimateur();
   case 2: return pool->getNaechsterFreierBerater();
-  case 3: return pool->getNaechsterFreierSpion();
-  default: return nullptr;
+  default: return pool->getNaechsterFreierSpion();
   }
 }
 

@@ -19,11 +19,12 @@ class CRechteck;
 
 // The strip of four buttons in the status bar that cycle through the local player's free staff, one
 // button per kind: builder, tour guide, advisor, spy. A kind's button shows only while the local
-// player has a free member of that kind. A press (on the way down) opens the menu of the next free
-// member in the pool's ring order; with Shift or the second key the game view is first centred on
-// him. While a building area is dragged in the game view the strip takes no mouse input, and between
-// its buttons clicks pass through to the game view. The strip keeps no position of its own: the
-// pool's ring cursor decides who comes next.
+// player has a free member of that kind. A press (on the way down) opens the menu of the pool ring's
+// current member when he is free and not the one whose window is open, else of the next free member
+// in ring order, so that the first press finds the first hired; with Shift or the second key the
+// game view is first centred on him. While a building area is dragged in the game view the strip
+// takes no mouse input, and between its buttons clicks pass through to the game view. The strip
+// keeps no position of its own: the pool's ring cursor decides who comes next.
 class PAVRIN_API CAngestelltenUmschaltSammlung : public CSkalierteGrafikView,
                                                   public ALokalerSpielerKlient,
                                                   public ASimulationsKlientExtern,
@@ -55,7 +56,7 @@ private:
 
   void fuegeUmschaltKnoepfeZu();
   void zoomeAufZentralesFeld(CAngestellter * angestellter);
-  // The next free member of the kind in the local player's pool, or null.
+  // The member of the kind in the local player's pool that a press opens, or null.
   CAngestellter * naechsterFreier(int art);
   void schalteUm(int art, bool zentrieren);
   void zeigeKnopf(int art, const CAngestelltenPool * pool, int anzahl);

@@ -78,17 +78,32 @@ TEST_F(AngestelltenUmschaltSammlungTest, KnoepfeZeigenSichNurMitFreienAngestellt
 
 TEST_F(AngestelltenUmschaltSammlungTest, DrueckeGehenDieFreienImRingDurch)
 {
-  // A, B and C in pool order, A and C free, the cursor on A: C, A, C, A.
+  // A, B and C in pool order, A and C free, the cursor on A: the first press finds the first hired,
+  // A; from his open window the presses go on to C, A, C.
   std::vector<CAngestellter *> b = freieBauarbeiter(3);
   b[1]->wartenBeenden();
   pool().ueberPruefeFreieBauarbeiterZahl();
   ASSERT_EQ(pool().getAktuellerBauarbeiter(), b[0]);
-  for (CAngestellter * erwartet : {b[2], b[0], b[2], b[0]})
+  for (CAngestellter * erwartet : {b[0], b[2], b[0], b[2]})
   {
     spiel.druecke(bauarbeiterKnopf());
     EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
     EXPECT_EQ(zustand().getSelektierterAngestellter(), erwartet);
   }
+  // With his window closed the press opens the one it stopped at again; once he is busy, the next
+  // free one. Another member's window open (clicked on the map), the press opens the ring's own.
+  zustand().schliesseOffenesMenue();
+  spiel.druecke(bauarbeiterKnopf());
+  EXPECT_EQ(zustand().getSelektierterAngestellter(), b[2]);
+  zustand().schliesseOffenesMenue();
+  b[2]->wartenBeenden();
+  pool().ueberPruefeFreieBauarbeiterZahl();
+  spiel.druecke(bauarbeiterKnopf());
+  EXPECT_EQ(zustand().getSelektierterAngestellter(), b[0]);
+  b[2]->wartenBeginnen();
+  zustand().oeffneMenueAngestellter(b[2]);
+  spiel.druecke(bauarbeiterKnopf());
+  EXPECT_EQ(zustand().getSelektierterAngestellter(), b[0]);
 }
 
 TEST_F(AngestelltenUmschaltSammlungTest, NurDasDrueckenOeffnetUndShiftZentriertVorher)
