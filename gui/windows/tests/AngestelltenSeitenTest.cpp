@@ -40,6 +40,8 @@
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
@@ -405,4 +407,42 @@ TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
   spiel.wurzel().fuegeZu(anderes);
   EXPECT_EQ(anderes->getUeberschrift()->getText(), ufText(berater.getTypNamen().c_str()));
   entferne(anderes);
+}
+
+// The player tells his staff apart by their numbers in his own hiring order, kind by kind: another
+// player's hires before and between his change nothing of them, and his builder's window and the
+// refusals of the builder's orders name him so. A member no player employs keeps his identity.
+TEST_F(AngestelltenSeitenTest, EigeneAngestellteHeissenNachIhrerEinstellung)
+{
+  CNetzwerkSpieler * gegner = CNetzwerkSpieler::newNetzwerkSpieler(11);
+  ASSERT_NE(gegner, nullptr);
+  IWegeSystem & wege = AWegeSystemKlient::getWegeSystem();
+  const auto fremder = [&](auto & fabrik) -> CAngestellter & {
+    auto & a = *fabrik.produziere(*fabrik.getPrototypListe().front());
+    a.setArbeitgeber(gegner);
+    gegner->getAngestelltenPool()->fuegeAngestelltenZu(&a);
+    return a;
+  };
+  CAngestellter & erster = fremder(wege.getBauarbeiterFabrik());
+  fremder(wege.getBeraterFabrik());
+  CAngestellter & b1 = spiel.bauarbeiter();
+  fremder(wege.getBauarbeiterFabrik());
+  CAngestellter & r1 = spiel.berater();
+  CAngestellter & b2 = spiel.bauarbeiter();
+  CAngestellter & ohne = spiel.bauarbeiter(false);
+  struct SFall
+  {
+    const CAngestellter * wer;
+    std::string name;
+  };
+  for (const SFall & fall : {SFall{&b1, "Bauarbeiter #1"}, SFall{&b2, "Bauarbeiter #2"}, SFall{&r1, "Berater #1"},
+                             SFall{&erster, "Bauarbeiter #1"},
+                             SFall{&ohne, "Bauarbeiter " + dynamic_cast<CBauarbeiter &>(ohne).getBauarbeiterID().getText()}})
+    EXPECT_EQ(CSpielAnsicht::getAnzeigeName(*fall.wer), fall.name);
+  EXPECT_EQ(CSpielAnsicht::nenneAngestellten(L"Der Bauarbeiter kann nicht hin", &b2), L"Bauarbeiter #2 kann nicht hin");
+  auto * fenster = new CBauarbeiterOberMenue(&b2);
+  spiel.wurzel().fuegeZu(fenster);
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), L"Bauarbeiter #2");
+  entferne(fenster);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(11);
 }
