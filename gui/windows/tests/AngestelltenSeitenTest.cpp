@@ -377,7 +377,7 @@ TEST_F(AngestelltenSeitenTest, ErsterReiterFolgtDemZustand)
 }
 
 // A builder's window names him and the field he stands on, and follows him there on the interface
-// clock; before he stands anywhere it names him alone. Other kinds keep their kind's name.
+// clock; on his way it says so; before he stands anywhere it names him alone. Other kinds keep their kind's name.
 TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
 {
   CBauarbeiter & a = dynamic_cast<CBauarbeiter &>(spiel.bauarbeiter());
@@ -399,6 +399,15 @@ TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
       takt.schritt();
     EXPECT_EQ(fenster->getUeberschrift()->getText(), name + feldText(feld));
   }
+  // Sent off, he is on his way at once: the heading says so, as the icon does, until he stands again.
+  a.setZiel(CKoordinate(60, 60));
+  CAsAngestelltenZugang::zustand(a);
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), name + L" \u00B7 unterwegs");
+  EXPECT_EQ(ufBildName(fenster->getZustandsIkon()), "ikon_unterwegs.png");
+  a.setZiel(static_cast<const CWegeKnoten &>(a.getTatsaechlichenAufenthaltsort())); // arrived
+  for (std::uint32_t i = 0; i < AAngestelltenOberMenue::mcStandortTakt; ++i)
+    takt.schritt();
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), name + feldText(a.getFeldKoordinate()));
   entferne(fenster);
 
   CAngestellter & berater = spiel.berater();
