@@ -48,6 +48,7 @@
 #include "simulation/map/CMap.h"
 #include "simulation/map/CWasserstandsVerwaltung.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CAnimateur.h"
@@ -141,14 +142,22 @@ std::wstring CSpielAnsicht::nenneAngestellten(const std::wstring & text, const C
 
 std::string CSpielAnsicht::getAnzeigeName(const CAngestellter & angestellter)
 {
+  // The identities count over every player's staff, computers' hires too; the player reads his own
+  // staff of a kind numbered 1, 2, 3 in the order he hired them. One without employer keeps his
+  // identity, which is all there is to tell him by.
+  std::string nummer;
+  const ISpieler * arbeitgeber = angestellter.getArbeitgeberConst();
+  const CAngestelltenPool * pool = arbeitgeber != nullptr ? arbeitgeber->getAngestelltenPoolConst() : nullptr;
+  if (const int n = pool != nullptr ? pool->getNummerSeinerArt(angestellter) : 0; n > 0)
+    nummer = "#" + std::to_string(n);
   if (const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(&angestellter))
-    return "Bauarbeiter " + bauarbeiter->getBauarbeiterID().getText();
+    return "Bauarbeiter " + (nummer.empty() ? bauarbeiter->getBauarbeiterID().getText() : nummer);
   if (const auto * berater = dynamic_cast<const CBerater *>(&angestellter))
-    return "Berater " + berater->getBeraterID().getText();
+    return "Berater " + (nummer.empty() ? berater->getBeraterID().getText() : nummer);
   if (const auto * spion = dynamic_cast<const CSpion *>(&angestellter))
-    return "Spion " + spion->getSpionID().getText();
+    return "Spion " + (nummer.empty() ? spion->getSpionID().getText() : nummer);
   if (const auto * animateur = dynamic_cast<const CAnimateur *>(&angestellter))
-    return "Animateur " + animateur->getAnimateurID().getText();
+    return "Animateur " + (nummer.empty() ? animateur->getAnimateurID().getText() : nummer);
   return angestellter.getTypNamen();
 }
 

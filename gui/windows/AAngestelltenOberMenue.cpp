@@ -123,7 +123,12 @@ std::wstring AAngestelltenOberMenue::getUeberschriftText() const
   if (bauarbeiter == nullptr)
     return CUText(mpAngestellter->getTypNamen()).getText();
   std::wstring text = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(*bauarbeiter));
-  if (bauarbeiter->hatAufenthaltsort())
+  // On his way the field he stands on is only where the last stretch ends, ahead of where he is
+  // drawn, and stood still from the order until his first step: the heading follows his state as
+  // the icon beside it does.
+  if (bauarbeiter->getStatistik().getAktuellenWert(mcKategorieAngestellterUnterwegs) == 100)
+    text += L" \u00B7 unterwegs";
+  else if (bauarbeiter->hatAufenthaltsort())
   {
     const CKoordinate feld = bauarbeiter->getFeldKoordinate();
     text += L" \u00B7 Feld " + std::to_wstring(feld.getSpalte()) + L"," + std::to_wstring(feld.getZeile());
@@ -163,6 +168,7 @@ void AAngestelltenOberMenue::aktualisiere()
     if (andere != nullptr)
       andere->setSichtbar(false);
   }
+  zeigeStandort();
   for (IUnterView * s : {mpUnterMenue1, static_cast<IUnterView *>(mpBefehlsMenue),
                          static_cast<IUnterView *>(mpIstBeschaeftigtMenue), mpUnterMenue2, mpUnterMenue3})
     if (auto * unterMenue = dynamic_cast<AUnterMenue *>(s))

@@ -30,7 +30,8 @@ public:
   AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
   CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
   // The kind's name, or a builder's own and the field he stands on ("Bauarbeiter #2 · Feld 30,10"),
-  // which follows him on the interface clock, so that the player knows whose window it is and where
+  // or while he travels that he is on his way ("Bauarbeiter #2 · unterwegs"); it follows him on the
+  // interface clock and at his state changes, so that the player knows whose window it is and where
   // that builder is.
   CTextFeld * getUeberschrift() const { return mpUeberschrift; }
   std::wstring getUeberschriftText() const;

@@ -1,6 +1,10 @@
 #include "gui/windows/CAngestelltenBefehlLandWerkzeug.h"
 
 #include "foundation/CLog.h"
+#include "foundation/CText.h"
+#include "foundation/CUebersetzer.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/IUrlaubsWelt.h"
 
 #include <list>
 #include <string>
@@ -34,12 +38,23 @@ CAngestelltenBefehlLandWerkzeug::CAngestelltenBefehlLandWerkzeug(CAngestellter *
 CAngestelltenBefehlLandWerkzeug::CAngestelltenBefehlLandWerkzeug(CAngestellter * angestellter, CViewRechteck & rechteck,
                                                                  int taste, CRadioGruppe * gruppe,
                                                                  const CSpielAnsicht::SLandWerkzeug & werkzeug)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, werkzeug.name, werkzeug.bild,
+  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, getNameInDerWelt(werkzeug), werkzeug.bild,
                                 werkzeug.preis != nullptr ? werkzeug.preis->get() : 0, werkzeug.modus)
 {
 }
 
 CAngestelltenBefehlLandWerkzeug::~CAngestelltenBefehlLandWerkzeug() = default;
+
+std::string CAngestelltenBefehlLandWerkzeug::getNameInDerWelt(const CSpielAnsicht::SLandWerkzeug & werkzeug)
+{
+  // Under the sea the ground and plant tools lay seagrass and sea sand, plant and clear seaweed and
+  // corals: their buttons say so where the dictionary has the deep sea's words for them.
+  const IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt();
+  const std::string name = werkzeug.name;
+  if (welt != nullptr && welt->istTiefseeWelt() && CUebersetzer::kennt(CText("AnBef_" + name + "_Tiefsee")))
+    return name + "_Tiefsee";
+  return name;
+}
 
 const CSpielAnsicht::SLandWerkzeug * CAngestelltenBefehlLandWerkzeug::findeWerkzeug(TSpielansichtsModus modus)
 {

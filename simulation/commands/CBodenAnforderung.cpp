@@ -4,6 +4,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CLandWorte.h"
 
 #include <cctype>
 #include <vector>
@@ -33,39 +34,13 @@ std::string aufzaehlen(const std::vector<std::string> & teile)
 
 const char * CBodenAnforderung::getUntergrundName(unsigned int untergrund)
 {
-  switch (untergrund)
-  {
-    case KBodenArten::mcUA_Erde:
-      return "Erde";
-    case KBodenArten::mcUA_Strand:
-      return "Sand";
-    case KBodenArten::mcUA_Gras:
-      return "Gras";
-    case KBodenArten::mcUA_Meer:
-      return "Meer";
-    case KBodenArten::mcUA_TopStrand:
-      return "feiner Sand";
-    case KBodenArten::mcUA_Fels:
-      return "Fels";
-    default:
-      return "unbekannter Boden";
-  }
+  return untergrund < KBodenArten::mcUA_Anzahl ? CLandWorte::getWorte().untergrund[untergrund] : "unbekannter Boden";
 }
 
 const char * CBodenAnforderung::getWerkzeug(unsigned int untergrund)
 {
-  switch (untergrund)
-  {
-    case KBodenArten::mcUA_Erde:
-      return "Erde aufsch\xFCtten";
-    case KBodenArten::mcUA_Strand:
-      return "Sand aufsch\xFCtten";
-    case KBodenArten::mcUA_Gras:
-      return "Gras s\xE4" "en";
-    default:
-      // Sea, fine sand and rock are the map's own: no builder lays them outside the map editor.
-      return nullptr;
-  }
+  // Sea, fine sand and rock are the map's own: no builder lays them outside the map editor.
+  return untergrund < KBodenArten::mcUA_Anzahl ? CLandWorte::getWorte().werkzeug[untergrund] : nullptr;
 }
 
 std::string CBodenAnforderung::beschreibe(const std::string & grund, const CBauFlaeche & flaeche, const CGebaeudeTyp & typ)

@@ -16,8 +16,8 @@ public:
   // The full reason for the placement rule's short one ("Falscher Untergrund", "Nicht eben genug",
   // "Falsche Hoehenstufe") on the area for the type (German, Windows-1252); empty for any other.
   static std::string beschreibe(const std::string & grund, const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
-  // The ground kind's name ("Erde", "Fels", ...), and the builder's tool that lays it, or null where
-  // none does.
+  // The ground kind's name in the game's setting ("Erde", "Fels", "Seegras", ...), and the builder's
+  // tool that lays it, or null where none does.
   static const char * getUntergrundName(unsigned int untergrund);
   static const char * getWerkzeug(unsigned int untergrund);
 };

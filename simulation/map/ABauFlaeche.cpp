@@ -8,6 +8,7 @@
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CLandWorte.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMapHoehenIterator.h"
@@ -547,9 +548,9 @@ const char * ABauFlaeche::getUntergrundAenderungsGrund(const CBauFlaechenIterato
   if (!feld.hatKeinGebaeude())
     return "Unter einem Geb\xE4ude l\xE4sst sich der Boden nicht \xE4ndern";
   if (!editieren && feld.getUntergrund() == mcUA_TopStrand)
-    return "Hier ist feiner Sand: Er l\xE4sst sich nicht mehr \xE4ndern";
+    return CLandWorte::getWorte().nichtMehrAenderbar;
   if (!editieren && feld.getUntergrund() == mcUA_Fels)
-    return "Hier ist Fels: Fels l\xE4sst sich nicht \xE4ndern";
+    return CLandWorte::getWorte().felsUnveraenderlich;
   if (istAusserhalbDesEinflussgebiets(iterator->getKoordinate()))
     return "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
   if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(iterator->getKoordinate()))
@@ -571,11 +572,11 @@ const char * ABauFlaeche::getBaumArtAenderungsGrund(const CBauFlaechenIterator *
   if (!iterator->istTeilDerMap())
     return "Hier ist kein Land der Karte";
   if (iterator->hatWasser())
-    return "Hier steht Wasser: Im Wasser w\xE4" "chst und f\xE4llt man keine B\xE4ume";
+    return CLandWorte::getWorte().keinePflanzeImWasser;
   if (feld.hatStrasse())
-    return "Auf einem Weg oder einer Stra\xDF" "e w\xE4" "chst kein Baum";
+    return CLandWorte::getWorte().keinePflanzeAufWeg;
   if (!feld.hatKeinGebaeude())
-    return "Auf einem Geb\xE4ude w\xE4" "chst kein Baum";
+    return CLandWorte::getWorte().keinePflanzeAufGebaeude;
   if (istAusserhalbDesEinflussgebiets(iterator->getKoordinate()))
     return "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
   if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(iterator->getKoordinate()))
@@ -606,17 +607,10 @@ const char * ABauFlaeche::warumKeineUntergrundAenderung(unsigned char untergrund
   // pictures: to the player nothing changes. The map editor keeps that choice of picture.
   if (istEditierModus() || getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(untergrund) > 0)
     return nullptr;
-  switch (untergrund)
-  {
-    case mcUA_Gras:
-      return "Hier ist schon Gras: Es \xE4ndert sich nichts";
-    case mcUA_Erde:
-      return "Hier ist schon Erde: Es \xE4ndert sich nichts";
-    case mcUA_Strand:
-      return "Hier ist schon Sand: Es \xE4ndert sich nichts";
-    default:
-      return "Der Boden ist hier schon so: Es \xE4ndert sich nichts";
-  }
+  if (untergrund < mcUA_Anzahl)
+    if (const char * schonSo = CLandWorte::getWorte().schonSo[untergrund])
+      return schonSo;
+  return "Der Boden ist hier schon so: Es \xE4ndert sich nichts";
 }
 
 const char * ABauFlaeche::warumKeineBaumArtAenderung(unsigned char baumArt) const
@@ -625,7 +619,7 @@ const char * ABauFlaeche::warumKeineBaumArtAenderung(unsigned char baumArt) cons
     return grund;
   // Clearing where no tree stands changes nothing the player could see.
   if (baumArt == mcBA_Keine && getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(baumArt) == 0)
-    return "Hier steht kein Baum";
+    return CLandWorte::getWorte().keinePflanzeZumEntfernen;
   return nullptr;
 }
 

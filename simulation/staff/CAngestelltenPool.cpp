@@ -17,6 +17,7 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/staff/CSpionQuelle.h"
 
+#include <cstdint>
 #include <limits>
 #include <istream>
 #include <ostream>
@@ -423,6 +424,40 @@ int CAngestelltenPool::getAnzahlFreieBauarbeiter() const { return zaehleFreiePoo
 int CAngestelltenPool::getAnzahlFreieAnimateure() const { return zaehleFreiePool(mAnimateure.getListe()); }
 int CAngestelltenPool::getAnzahlFreieBerater() const { return zaehleFreiePool(mBerater.getListe()); }
 int CAngestelltenPool::getAnzahlFreieSpione() const { return zaehleFreiePool(mSpione.getListe()); }
+
+namespace
+{
+template <class T>
+int nummerInListe(const std::list<T *> & liste, const CAngestellter & angestellter)
+{
+  // Identities grow with every hire and a loaded one keeps its own, so counting the smaller ones
+  // gives the hiring order whatever order the list was rebuilt in.
+  const std::uint32_t eigene = angestellter.getAngestelltenID().getWert();
+  bool dabei = false;
+  int frueher = 0;
+  for (const T * anderer : liste)
+  {
+    if (anderer == &angestellter)
+      dabei = true;
+    else if (anderer->getAngestelltenID().getWert() < eigene)
+      ++frueher;
+  }
+  return dabei ? frueher + 1 : 0;
+}
+} // namespace
+
+int CAngestelltenPool::getNummerSeinerArt(const CAngestellter & angestellter) const
+{
+  switch (getArt(angestellter.getTypNamen()))
+  {
+    case EArt::Bauarbeiter: return nummerInListe(mBauarbeiter.getListe(), angestellter);
+    case EArt::Animateur: return nummerInListe(mAnimateure.getListe(), angestellter);
+    case EArt::Berater: return nummerInListe(mBerater.getListe(), angestellter);
+    case EArt::Spion: return nummerInListe(mSpione.getListe(), angestellter);
+    case EArt::Keine: break;
+  }
+  return 0;
+}
 
 CBauarbeiter * CAngestelltenPool::getFreienBauarbeiter() const
 {

@@ -78,6 +78,12 @@ public:
   const std::list<CBerater *> & getBerater() const { return mBerater.getListe(); }
   const std::list<CSpion *> & getSpione() const { return mSpione.getListe(); }
 
+  // The employee's place among the pool's staff of his kind in the order they were hired, from 1
+  // ("Bauarbeiter #1" is the first builder the player has now); 0 for one not in the pool. The
+  // number follows from the identities, so a loaded game shows the same numbers, and other
+  // players' hires leave it alone.
+  int getNummerSeinerArt(const CAngestellter & angestellter) const;
+
   int getAnzahlFreieBauarbeiter() const;
   int getAnzahlFreieAnimateure() const;
   int getAnzahlFreieBerater() const;

@@ -28,6 +28,7 @@
 #include "gui/windows/CSpionMenueBefehle.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/commands/CBodenAnforderung.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/players/CDummySpieler.h"
@@ -550,6 +551,73 @@ TEST_F(AngestelltenMenueTest, PflanzKnopfNenntKeinePalmeWoKeineWaechst)
                       CWText(" je Gew\xE4" "chs)").getText())
       << CHelfer::wstring2string(text);
     EXPECT_EQ(text.find(L"Palme"), std::wstring::npos);
+    entferne(menue);
+  }
+}
+
+// Each land tool's button says what it does in the setting played: under the sea the grass tool
+// plants seagrass and the tree tools plant and clear seaweed and corals; the beach and the savanna
+// keep the land's words. A ground tool's words are the ones the building refusals name it by.
+TEST_F(AngestelltenMenueTest, LandWerkzeugeSprechenDieWorteIhrerWelt)
+{
+  struct SFall
+  {
+    TSpielansichtsModus modus;
+    const char * land;    // the beach's and the savanna's words, before the price
+    const char * tiefsee; // the deep sea's
+  };
+  const SFall faelle[] = {
+    {SAM_LandHeben, "Land heben", "Land heben"},
+    {SAM_UntergrundZuGras, "Gras s\xE4" "en", "Seegras pflanzen"},
+    {SAM_UntergrundZuErde, "Erde aufsch\xFCtten", "Meeresgrund aufsch\xFCtten"},
+    {SAM_UntergrundZuStrand, "Sand aufsch\xFCtten", "Meeressand aufsch\xFCtten"},
+    {SAM_UntergrundZuTopStrand, "Feinen Sand aufsch\xFCtten", "Riffsand aufsch\xFCtten"},
+    {SAM_UntergrundZuFels, "Fels setzen", "Meeresfels setzen"},
+    {SAM_BaumPflanzen, "B\xE4ume pflanzen", "Tang und Korallen pflanzen"},
+    {SAM_PalmePflanzen, "Heimische Gew\xE4" "chse pflanzen", "Heimische Gew\xE4" "chse pflanzen"},
+    {SAM_BuschPflanzen, "B\xFCsche pflanzen", "Kleine Korallen pflanzen"},
+    {SAM_BaumEntfernen, "B\xE4ume f\xE4llen", "Meeresgew\xE4" "chse entfernen"},
+  };
+  struct KBoden : KUntergrund
+  {
+    using KUntergrund::mcUA_Erde;
+    using KUntergrund::mcUA_Gras;
+    using KUntergrund::mcUA_Strand;
+  };
+  const std::map<TSpielansichtsModus, unsigned int> boden{
+    {SAM_UntergrundZuGras, KBoden::mcUA_Gras},
+    {SAM_UntergrundZuErde, KBoden::mcUA_Erde},
+    {SAM_UntergrundZuStrand, KBoden::mcUA_Strand}};
+  CAbEditor editor; // every land tool on the page
+  for (const char * name : {"StrandWelt", "SafariWelt", "TiefseeWelt"})
+  {
+    SCOPED_TRACE(name);
+    welt(name);
+    const bool tiefsee = std::string(name) == "TiefseeWelt";
+    auto * menue = spiel.neueSeite<CBauarbeiterMenueBefehle>(spiel.bauarbeiter());
+    spiel.druecke(*amSeitenKnopf(menue->getAktuelleSeitenSammlung(), "AnBef_Terrain")->getKnopf());
+    std::map<TSpielansichtsModus, std::wstring> texte;
+    for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
+      if (auto * werkzeug = dynamic_cast<AAngestelltenBefehlWerkzeug *>(befehl))
+        texte[werkzeug->getModus()] = werkzeug->getRadioSchalter()->getToolTipText();
+    for (const SFall & fall : faelle)
+    {
+      SCOPED_TRACE(static_cast<int>(fall.modus));
+      ASSERT_EQ(texte.count(fall.modus), 1u);
+      const std::wstring & text = texte[fall.modus];
+      const std::wstring worte = CWText(tiefsee ? fall.tiefsee : fall.land).getText();
+      EXPECT_EQ(text.substr(0, text.find(L" (")), worte) << CHelfer::wstring2string(text);
+      EXPECT_NE(text.find(L" ("), std::wstring::npos) << "with its price";
+      if (const auto art = boden.find(fall.modus); art != boden.end())
+      {
+        EXPECT_EQ(worte, CWText(CBodenAnforderung::getWerkzeug(art->second)).getText());
+      }
+      if (tiefsee)
+      {
+        for (const wchar_t * land : {L"Gras s", L"Baum", L"B\u00E4ume", L"Erde", L"Busch"})
+          EXPECT_EQ(text.find(land), std::wstring::npos) << CHelfer::wstring2string(text);
+      }
+    }
     entferne(menue);
   }
 }

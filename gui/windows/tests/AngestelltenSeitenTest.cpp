@@ -40,6 +40,8 @@
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
@@ -375,7 +377,7 @@ TEST_F(AngestelltenSeitenTest, ErsterReiterFolgtDemZustand)
 }
 
 // A builder's window names him and the field he stands on, and follows him there on the interface
-// clock; before he stands anywhere it names him alone. Other kinds keep their kind's name.
+// clock; on his way it says so; before he stands anywhere it names him alone. Other kinds keep their kind's name.
 TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
 {
   CBauarbeiter & a = dynamic_cast<CBauarbeiter &>(spiel.bauarbeiter());
@@ -397,6 +399,15 @@ TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
       takt.schritt();
     EXPECT_EQ(fenster->getUeberschrift()->getText(), name + feldText(feld));
   }
+  // Sent off, he is on his way at once: the heading says so, as the icon does, until he stands again.
+  a.setZiel(CKoordinate(60, 60));
+  CAsAngestelltenZugang::zustand(a);
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), name + L" \u00B7 unterwegs");
+  EXPECT_EQ(ufBildName(fenster->getZustandsIkon()), "ikon_unterwegs.png");
+  a.setZiel(static_cast<const CWegeKnoten &>(a.getTatsaechlichenAufenthaltsort())); // arrived
+  for (std::uint32_t i = 0; i < AAngestelltenOberMenue::mcStandortTakt; ++i)
+    takt.schritt();
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), name + feldText(a.getFeldKoordinate()));
   entferne(fenster);
 
   CAngestellter & berater = spiel.berater();
@@ -405,4 +416,42 @@ TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
   spiel.wurzel().fuegeZu(anderes);
   EXPECT_EQ(anderes->getUeberschrift()->getText(), ufText(berater.getTypNamen().c_str()));
   entferne(anderes);
+}
+
+// The player tells his staff apart by their numbers in his own hiring order, kind by kind: another
+// player's hires before and between his change nothing of them, and his builder's window and the
+// refusals of the builder's orders name him so. A member no player employs keeps his identity.
+TEST_F(AngestelltenSeitenTest, EigeneAngestellteHeissenNachIhrerEinstellung)
+{
+  CNetzwerkSpieler * gegner = CNetzwerkSpieler::newNetzwerkSpieler(11);
+  ASSERT_NE(gegner, nullptr);
+  IWegeSystem & wege = AWegeSystemKlient::getWegeSystem();
+  const auto fremder = [&](auto & fabrik) -> CAngestellter & {
+    auto & a = *fabrik.produziere(*fabrik.getPrototypListe().front());
+    a.setArbeitgeber(gegner);
+    gegner->getAngestelltenPool()->fuegeAngestelltenZu(&a);
+    return a;
+  };
+  CAngestellter & erster = fremder(wege.getBauarbeiterFabrik());
+  fremder(wege.getBeraterFabrik());
+  CAngestellter & b1 = spiel.bauarbeiter();
+  fremder(wege.getBauarbeiterFabrik());
+  CAngestellter & r1 = spiel.berater();
+  CAngestellter & b2 = spiel.bauarbeiter();
+  CAngestellter & ohne = spiel.bauarbeiter(false);
+  struct SFall
+  {
+    const CAngestellter * wer;
+    std::string name;
+  };
+  for (const SFall & fall : {SFall{&b1, "Bauarbeiter #1"}, SFall{&b2, "Bauarbeiter #2"}, SFall{&r1, "Berater #1"},
+                             SFall{&erster, "Bauarbeiter #1"},
+                             SFall{&ohne, "Bauarbeiter " + dynamic_cast<CBauarbeiter &>(ohne).getBauarbeiterID().getText()}})
+    EXPECT_EQ(CSpielAnsicht::getAnzeigeName(*fall.wer), fall.name);
+  EXPECT_EQ(CSpielAnsicht::nenneAngestellten(L"Der Bauarbeiter kann nicht hin", &b2), L"Bauarbeiter #2 kann nicht hin");
+  auto * fenster = new CBauarbeiterOberMenue(&b2);
+  spiel.wurzel().fuegeZu(fenster);
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), L"Bauarbeiter #2");
+  entferne(fenster);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(11);
 }

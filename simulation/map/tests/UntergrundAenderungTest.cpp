@@ -150,3 +150,47 @@ TEST_F(StrandAmMeerTest, StrandNurNaheAmMeer)
   EXPECT_EQ(strandFelder("SafariWelt", CKoordinate(32, 20)), 1) << "other settings need no sea";
   EXPECT_EQ(6 * KTestArten::mcPreisAenderungZuStrand, 30000);
 }
+
+// The land tools' refusals name the ground and the plants of the setting played: under the sea the
+// grass is seagrass, the fine sand reef sand and what the tree tools clear are sea plants.
+TEST_F(StrandAmMeerTest, AblehnungenSprechenDieWorteDerWelt)
+{
+  struct SFall
+  {
+    const char * welt;
+    const char * schonGras, *schonErde, *feinerSand, *nichtsZuFaellen;
+  };
+  const char * landGras = "Hier ist schon Gras: Es \xE4ndert sich nichts";
+  const char * landErde = "Hier ist schon Erde: Es \xE4ndert sich nichts";
+  const char * landFein = "Hier ist feiner Sand: Er l\xE4sst sich nicht mehr \xE4ndern";
+  const SFall faelle[] = {
+    {"StrandWelt", landGras, landErde, landFein, "Hier steht kein Baum"},
+    {"SafariWelt", landGras, landErde, landFein, "Hier steht kein Baum"},
+    {"TiefseeWelt", "Hier ist schon Seegras: Es \xE4ndert sich nichts",
+     "Hier ist schon Meeresgrund: Es \xE4ndert sich nichts", "Hier ist Riffsand: Er l\xE4sst sich nicht mehr \xE4ndern",
+     "Hier w\xE4" "chst nichts, das sich entfernen lie\xDF" "e"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.welt);
+    CSimulationsTestStandardParameter parameter(CIntvector2D(5, 5));
+    parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt(fall.welt));
+    CMap map(CIntvector2D(20, 20));
+    for (int y = -1; y <= map.getAnzahlZeilen(); ++y) // above the sea
+      for (int x = -1; x <= map.getAnzahlSpalten(); ++x)
+        if (!CKoordinate(x, y).istGueltig())
+          map.setHoehe(CKoordinate(x, y), 5);
+    CMapIterator it(&map);
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+      it.setUntergrund(KTestArten::mcUA_Gras);
+    CBauFlaeche flaeche(&map, CKoordinate(10, 10), 2, 2);
+    const auto text = [](const char * t) { return std::string(t != nullptr ? t : "(keine)"); };
+    EXPECT_EQ(text(flaeche.warumKeineUntergrundAenderung(KTestArten::mcUA_Gras)), fall.schonGras);
+    EXPECT_EQ(text(flaeche.warumKeineBaumArtAenderung(KTestArten::mcBA_Keine)), fall.nichtsZuFaellen);
+    EXPECT_EQ(flaeche.setUntergrund(KTestArten::mcUA_Erde), 4);
+    EXPECT_EQ(text(flaeche.warumKeineUntergrundAenderung(KTestArten::mcUA_Erde)), fall.schonErde);
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+      it.setUntergrund(KTestArten::mcUA_TopStrand);
+    EXPECT_EQ(text(flaeche.warumKeineUntergrundAenderung(KTestArten::mcUA_Gras)), fall.feinerSand);
+  }
+}

@@ -21,10 +21,16 @@
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAngestellter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -206,3 +212,74 @@ TEST_F(ComputerSpielerAufDerKarteTest, JederSitzImFreienSpielHatEinBueroUndBautF
     }
   }
 }
+
+namespace
+{
+class EigeneAngestelltenNummernTest : public ComputerSpielerAufDerKarteTest,
+                                      public ::testing::WithParamInterface<const char *>
+{
+protected:
+  // The shown number of every member of every player, by identity.
+  static std::map<std::uint32_t, int> nummern()
+  {
+    std::map<std::uint32_t, int> n;
+    for (int i = 1; ISpieler * spieler = ASpieler::getSpielerMitDerNummer(i); ++i)
+      for (const CAngestellter * a : spieler->getAngestelltenPool()->getAlleAngestellten())
+        n[a->getAngestelltenID().getWert()] = spieler->getAngestelltenPool()->getNummerSeinerArt(*a);
+    return n;
+  }
+};
+} // namespace
+
+// The player's own staff of a kind is numbered 1, 2, 3 in the order he hired it, in every setting,
+// while the computers hire theirs in between; each computer's staff is numbered likewise, and a
+// saved game read back numbers everyone as before.
+TEST_P(EigeneAngestelltenNummernTest, ZaehlenVonEinsInDerReihenfolgeDerEinstellung)
+{
+  starteSzenario(GetParam(), 5, 2, true);
+  ASSERT_EQ(CComputerSpieler::getAnzahl(), 2);
+  ISpieler * mensch = ASpieler::getSpielerMitDerNummer(1);
+  ASSERT_NE(mensch, nullptr);
+  std::vector<std::pair<std::string, std::uint32_t>> eingestellt; // kind and identity, in hiring order
+  for (const char * art : {"Bauarbeiter", "Berater", "Bauarbeiter", "Bauarbeiter", "Berater"})
+  {
+    CAngestellter * neu = mensch->stelleAngestelltenEin(art);
+    ASSERT_NE(neu, nullptr) << art;
+    eingestellt.emplace_back(art, neu->getAngestelltenID().getWert());
+    schritte(150); // the computers hire meanwhile
+  }
+  const std::map<std::uint32_t, int> vorher = nummern();
+  std::map<std::string, int> zaehler;
+  for (const auto & [art, id] : eingestellt)
+    EXPECT_EQ(vorher.at(id), ++zaehler[art]) << art << " #" << id;
+  // The computers' hires fall between the player's: the identities alone would not count from 1.
+  int dazwischen = 0;
+  for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
+    for (const CAngestellter * a : spieler->getAngestelltenPool()->getAlleAngestellten())
+      dazwischen += a->getAngestelltenID().getWert() > eingestellt.front().second &&
+                        a->getAngestelltenID().getWert() < eingestellt.back().second
+                      ? 1
+                      : 0;
+  EXPECT_GT(dazwischen, 0);
+  // Every player's members of a kind carry 1 to n, each once.
+  for (int i = 1; ISpieler * spieler = ASpieler::getSpielerMitDerNummer(i); ++i)
+  {
+    const CAngestelltenPool & pool = *spieler->getAngestelltenPool();
+    std::map<std::string, std::set<int>> vergeben;
+    for (const CAngestellter * a : pool.getAlleAngestellten())
+      vergeben[a->getTypNamen()].insert(pool.getNummerSeinerArt(*a));
+    for (const auto & [art, menge] : vergeben)
+    {
+      EXPECT_EQ(static_cast<int>(menge.size()), pool.getAnzahl(art)) << i << " " << art;
+      EXPECT_EQ(*menge.begin(), 1) << i << " " << art;
+      EXPECT_EQ(*menge.rbegin(), pool.getAnzahl(art)) << i << " " << art;
+    }
+  }
+
+  spielstand("nummern.sav");
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon((std::filesystem::current_path() / "nummern.sav").string()));
+  EXPECT_EQ(nummern(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(DreiWelten, EigeneAngestelltenNummernTest,
+                         ::testing::Values("freiesspiel_strand.dat", "freiesspiel_safari.dat", "freiesspiel_tiefsee.dat"));
