@@ -51,7 +51,7 @@ protected:
   // down each column, and the count of the rows shown with the word of what it counts.
   void pruefeListe(CGebaeudeUndUrlauberListenAnzeiger & liste, const char * zaehlwort, int mindestens)
   {
-    const auto [breite, hoehe] = GetParam();
+    const int breite = std::get<0>(GetParam()), hoehe = std::get<1>(GetParam());
     bild(zaehlwort);
     std::vector<CTextFeld *> felder;
     int zeilen = 0;
@@ -89,7 +89,7 @@ protected:
   // Hotels of the local player wherever the view's land takes one, up to `anzahl`.
   IGebaeude * baueHotels(int anzahl)
   {
-    const auto [breite, hoehe] = GetParam();
+    const int breite = std::get<0>(GetParam()), hoehe = std::get<1>(GetParam());
     IGebaeude * erstes = nullptr;
     int gebaut = 0;
     for (int y = 1; y < 8 && gebaut < anzahl; ++y)
@@ -158,7 +158,7 @@ TEST_P(ListenFensterDisplayTest, UrlauberlisteStehtGanzUndSagtWasSieZaehlt)
 // up to the top mark's; the marks stand whole, right of the chart's left frame.
 TEST_P(ListenFensterDisplayTest, GewinnUndVerlustReichenBisZuIhrerMarke)
 {
-  const auto [breite, hoehe] = GetParam();
+  const int breite = std::get<0>(GetParam()), hoehe = std::get<1>(GetParam());
   zustand().oeffneMenue(MENUE_Manager);
   CManagerMenue * menue = anwendung->getSpieloberflaeche()->getBuero()->getManagerMenue();
   ASSERT_NE(menue, nullptr);

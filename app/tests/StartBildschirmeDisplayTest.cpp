@@ -747,7 +747,7 @@ TEST_P(CEinstellungenDisplayTest, JederWertStehtGanzInSeinerZeile)
 {
   ASSERT_TRUE(mFensterDa);
   ASSERT_TRUE(starteStartBildschirme());
-  const auto [breite, hoehe] = GetParam();
+  const int breite = std::get<0>(GetParam()), hoehe = std::get<1>(GetParam());
   ASSERT_EQ(bildBreite(), breite);
   auto * wahl = waehleArt<CFreiesSpielMenue>(&CEinzelSpielerMenue::getSchalterFreiesSpiel);
   ASSERT_NE(wahl, nullptr);
