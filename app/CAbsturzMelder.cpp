@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include <X11/Xlib.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@ char gAutosave[4096] = {};
 bool gInstalliert = false;
 std::array<struct sigaction, mcSignale.size()> gVorher{}; // given back by deinstalliere (a sanitizer's own)
 stack_t gStapelVorher{};
+XIOErrorHandler gAnzeigeVorher = nullptr;
 // A stack overflow leaves no stack for the handler: it runs on its own.
 alignas(16) char gSignalStapel[64 * 1024];
 
@@ -77,6 +79,18 @@ void zahlAlsText(int zahl, char (&text)[12])
   text[n] = '\0';
 }
 
+void nenneAutosave()
+{
+  if (gAutosave[0] != '\0' && ::access(gAutosave, F_OK) == 0)
+  {
+    schreibeUeberall("[Fehler] Der letzte automatisch gespeicherte Spielstand bleibt erhalten: ");
+    schreibeUeberall(gAutosave);
+    schreibeUeberall("\n");
+  }
+  else
+    schreibeUeberall("[Fehler] Es gibt keinen automatisch gespeicherten Spielstand\n");
+}
+
 void wennAbsturz(int signal)
 {
   char nummer[12];
@@ -91,16 +105,20 @@ void wennAbsturz(int signal)
   if (gDatei >= 0)
     ::backtrace_symbols_fd(rahmen, anzahl, gDatei);
   ::backtrace_symbols_fd(rahmen, anzahl, STDERR_FILENO);
-  if (gAutosave[0] != '\0' && ::access(gAutosave, F_OK) == 0)
-  {
-    schreibeUeberall("[Fehler] Der letzte automatisch gespeicherte Spielstand bleibt erhalten: ");
-    schreibeUeberall(gAutosave);
-    schreibeUeberall("\n");
-  }
-  else
-    schreibeUeberall("[Fehler] Es gibt keinen automatisch gespeicherten Spielstand\n");
+  nenneAutosave();
   // The handler was reset on entry (SA_RESETHAND): the signal now ends the program as it would have.
   std::raise(signal);
+}
+
+// The display went away under the running game (a logout, a crashed X server). The library's own
+// answer is exit(), which tears down the program's objects in the order they were made, the running
+// game after the lists it still points into: that ended in a crash. Nothing on a lost display can be
+// shown or saved any more, so the program ends at once, as after a crash, but without one.
+int wennAnzeigeWeg(Display *)
+{
+  schreibeUeberall("[Fehler] Die Verbindung zur Anzeige ist abgebrochen: Feriant endet\n");
+  nenneAutosave();
+  ::_exit(1);
 }
 } // namespace
 
@@ -128,6 +146,7 @@ void CAbsturzMelder::installiere(const std::filesystem::path & logDatei, const s
   aktion.sa_flags = SA_RESETHAND | SA_ONSTACK | SA_NODEFER;
   for (std::size_t i = 0; i < mcSignale.size(); ++i)
     ::sigaction(mcSignale[i], &aktion, &gVorher[i]);
+  gAnzeigeVorher = ::XSetIOErrorHandler(wennAnzeigeWeg);
   gInstalliert = true;
 }
 
@@ -138,6 +157,7 @@ void CAbsturzMelder::deinstalliere()
     for (std::size_t i = 0; i < mcSignale.size(); ++i)
       ::sigaction(mcSignale[i], &gVorher[i], nullptr);
     ::sigaltstack(&gStapelVorher, nullptr);
+    ::XSetIOErrorHandler(gAnzeigeVorher);
   }
   gInstalliert = false;
   if (gDatei >= 0)

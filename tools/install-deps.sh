@@ -5,7 +5,7 @@ set -euo pipefail
 
 PAKETE=(
   build-essential clang libclang-rt-dev cmake ninja-build pkg-config ccache mold git
-  libsdl2-dev libsdl2-mixer-dev libasound2-dev libepoxy-dev
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev libepoxy-dev libx11-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
   libpng-dev libjpeg-dev zlib1g-dev libcairo2-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
